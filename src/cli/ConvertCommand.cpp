@@ -1,0 +1,311 @@
+#include "ConvertCommand.h"
+
+#include "ColorSystem.h"
+#include "Csv.h"
+#include "EntryDisplay.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QSaveFile>
+
+#include <charconv>
+
+namespace hueloom {
+
+namespace {
+
+const char usageText[] =
+    "usage: hueloom-cli convert [--gamma G] [--contrast K] [--brightness B] [--hue H] [--json] "
+    "SYSTEM V1 V2 V3\n"
+    "       hueloom-cli convert --csv IN.csv [-o OUT.csv] [--gamma G] [--contrast K] "
+    "[--brightness B] [--hue H]\n";
+
+CommandOutput UsageError(const QString& problem) {
+    CommandOutput result;
+    result.err = "hueloom-cli convert: " + problem.toUtf8() + "\n" + usageText;
+    result.exitCode = 2;
+    return result;
+}
+
+QByteArray JsonString(const QString& s) {
+    QByteArray out = "\"";
+    for (QChar ch : s) {
+        const char16_t c = ch.unicode();
+        switch (c) {
+        case u'"':
+            out += "\\\"";
+            break;
+        case u'\\':
+            out += "\\\\";
+            break;
+        case u'\n':
+            out += "\\n";
+            break;
+        case u'\r':
+            out += "\\r";
+            break;
+        case u'\t':
+            out += "\\t";
+            break;
+        default:
+            if (c < 0x20 || ch.isSurrogate()) {
+                char buffer[8];
+                std::snprintf(buffer, sizeof buffer, "\\u%04x", unsigned(c));
+                out += buffer;
+            } else {
+                out += QString(ch).toUtf8();
+            }
+        }
+    }
+    out += '"';
+    return out;
+}
+
+// Shortest text that reads back as the same single-precision number.
+QByteArray ShortestText(float value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return QByteArray(buffer, int(result.ptr - buffer));
+}
+
+QByteArray JsonStringArray(const QStringList& items) {
+    QByteArray out = "[";
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        out += JsonString(items[i]);
+    }
+    return out + "]";
+}
+
+QByteArray EntryJson(const EntryDisplay& shown) {
+    const ValueTexts& texts = shown.texts();
+    QByteArray out = "{\"valid\":";
+    out += shown.valid() ? "true" : "false";
+    out += ",\"messages\":" + JsonStringArray(shown.messages);
+    out += ",\"texts\":" + JsonStringArray({texts[0], texts[1], texts[2]});
+    if (shown.shown()) {
+        const EntryValues& v = shown.result.values;
+        const DisplayRgb& rgb = shown.result.rgb;
+        out += ",\"values\":[" + ShortestText(v.V1) + ',' + ShortestText(v.V2) + ',' +
+               ShortestText(v.V3) + ']';
+        out += ",\"hex\":" + JsonString(rgb.HexText);
+        out += ",\"rgb\":[" + QByteArray::number(rgb.R) + ',' + QByteArray::number(rgb.G) + ',' +
+               QByteArray::number(rgb.B) + ']';
+    } else {
+        out += ",\"values\":null,\"hex\":null,\"rgb\":null";
+    }
+    return out + "}\n";
+}
+
+struct Parameter {
+    const char* name;
+    double low;
+    double high;
+    bool lowExclusive;
+};
+
+// Reads a correction or gamma; empty optional on a text that is no number or out of range.
+std::optional<float> ParseParameter(const QString& text, const Parameter& p) {
+    bool ok = false;
+    const double v = QLocale::c().toDouble(text.trimmed(), &ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    if (p.lowExclusive ? !(v > p.low) : !(v >= p.low))
+        return std::nullopt;
+    if (!(v <= p.high))
+        return std::nullopt;
+    return static_cast<float>(v);
+}
+
+} // namespace
+
+int ParseSystemArgument(const QString& word) {
+    if (const auto code = SystemFromTypeText(word))
+        return *code;
+    if (word == QLatin1String("Lab"))
+        return SystemLab;
+    if (word == QLatin1String("Munsell"))
+        return SystemMunsell;
+    return 0;
+}
+
+QByteArray ConvertCsv(const QByteArray& input, const ViewSettings& view, bool* hadErrors) {
+    const std::vector<QStringList> rows = ParseCsv(input);
+    const QStringList header = {QStringLiteral("item"), QStringLiteral("type"),
+                                QStringLiteral("v1"), QStringLiteral("v2"), QStringLiteral("v3")};
+    QByteArray out;
+    out.reserve(input.size() * 2 + 64);
+    AppendCsvRow(out, header + QStringList{QStringLiteral("hex"), QStringLiteral("r"),
+                                           QStringLiteral("g"), QStringLiteral("b"),
+                                           QStringLiteral("error")});
+    bool errors = false;
+    const std::size_t first = (!rows.empty() && rows.front() == header) ? 1 : 0;
+    for (std::size_t i = first; i < rows.size(); ++i) {
+        const QStringList& row = rows[i];
+        auto cell = [&row](int c) {
+            return c < row.size() ? row[c] : QString();
+        };
+        const ValueTexts texts = {PrepareValueText(cell(2)), PrepareValueText(cell(3)),
+                                  PrepareValueText(cell(4))};
+        QStringList fields = {cell(0), cell(1)};
+        const auto system = SystemFromTypeText(cell(1));
+        if (!system) {
+            errors = true;
+            fields << texts[0] << texts[1] << texts[2] << QString() << QString() << QString()
+                   << QString() << QStringLiteral("表色系が不正です");
+            AppendCsvRow(out, fields);
+            continue;
+        }
+        ViewSettings rowView = view;
+        rowView.ActiveSystem = *system;
+        const EntryDisplay shown = DisplayEntry(rowView, texts);
+        const ValueTexts& after = shown.texts();
+        fields << after[0] << after[1] << after[2];
+        if (shown.shown()) {
+            const DisplayRgb& rgb = shown.result.rgb;
+            fields << rgb.HexText << QString::number(rgb.R) << QString::number(rgb.G)
+                   << QString::number(rgb.B) << QString();
+        } else {
+            errors = true;
+            fields << QString() << QString() << QString() << QString()
+                   << shown.messages.join(QStringLiteral(" / "));
+        }
+        AppendCsvRow(out, fields);
+    }
+    if (hadErrors)
+        *hadErrors = errors;
+    return out;
+}
+
+CommandOutput RunConvert(const QStringList& args) {
+    ViewSettings view;
+    bool json = false;
+    QString csvIn, csvOut;
+    bool haveCsv = false, haveOut = false;
+    QStringList positional;
+
+    const Parameter gamma{"--gamma", 0, 1e30, true};
+    const Parameter contrast{"--contrast", -99, 99, false};
+    const Parameter brightness{"--brightness", -50, 50, false};
+    const Parameter hue{"--hue", -10, 10, false};
+
+    bool onlyPositional = false;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        QString word = args[i];
+        if (onlyPositional ||
+            !(word.startsWith(QLatin1String("--")) || word == QLatin1String("-o")) ||
+            (word.size() > 2 && !word[2].isLetter())) {
+            if (word == QLatin1String("--") && !onlyPositional) {
+                onlyPositional = true;
+                continue;
+            }
+            positional.append(word);
+            continue;
+        }
+        QString value;
+        bool inlineValue = false;
+        if (const qsizetype eq = word.indexOf(u'='); eq > 0) {
+            value = word.mid(eq + 1);
+            word = word.left(eq);
+            inlineValue = true;
+        }
+        if (word == QLatin1String("--json")) {
+            json = true;
+            continue;
+        }
+        if (!inlineValue) {
+            if (i + 1 >= args.size())
+                return UsageError(word + QStringLiteral(" needs a value"));
+            value = args[++i];
+        }
+        if (word == QLatin1String("--csv")) {
+            csvIn = value;
+            haveCsv = true;
+        } else if (word == QLatin1String("-o") || word == QLatin1String("--output")) {
+            csvOut = value;
+            haveOut = true;
+        } else {
+            const Parameter* p = nullptr;
+            float* target = nullptr;
+            if (word == QLatin1String(gamma.name)) {
+                p = &gamma;
+                target = &view.DisplayGamma;
+            } else if (word == QLatin1String(contrast.name)) {
+                p = &contrast;
+                target = &view.Contrast;
+            } else if (word == QLatin1String(brightness.name)) {
+                p = &brightness;
+                target = &view.Brightness;
+            } else if (word == QLatin1String(hue.name)) {
+                p = &hue;
+                target = &view.HueCorrection;
+            } else {
+                return UsageError(QStringLiteral("unknown option ") + word);
+            }
+            const auto parsed = ParseParameter(value, *p);
+            if (!parsed) {
+                const QString range =
+                    p == &gamma ? QStringLiteral("a number greater than 0")
+                                : QStringLiteral("a number from %1 to %2").arg(p->low).arg(p->high);
+                return UsageError(word + QStringLiteral(" takes ") + range +
+                                  QStringLiteral(", not \"") + value + u'"');
+            }
+            *target = *parsed;
+        }
+    }
+
+    CommandOutput result;
+    if (haveCsv) {
+        if (!positional.isEmpty() || json)
+            return UsageError(QStringLiteral("--csv takes no SYSTEM, values or --json"));
+        QFile in(csvIn);
+        if (!in.open(QIODevice::ReadOnly)) {
+            result.err = "hueloom-cli convert: cannot read " + csvIn.toUtf8() + ": " +
+                         in.errorString().toUtf8() + "\n";
+            result.exitCode = 2;
+            return result;
+        }
+        bool errors = false;
+        const QByteArray converted = ConvertCsv(in.readAll(), view, &errors);
+        if (haveOut) {
+            QSaveFile out(csvOut);
+            if (!out.open(QIODevice::WriteOnly) || out.write(converted) != converted.size() ||
+                !out.commit()) {
+                result.err = "hueloom-cli convert: cannot write " + csvOut.toUtf8() + ": " +
+                             out.errorString().toUtf8() + "\n";
+                result.exitCode = 2;
+                return result;
+            }
+        } else {
+            result.out = converted;
+        }
+        result.exitCode = errors ? 1 : 0;
+        return result;
+    }
+    if (haveOut)
+        return UsageError(QStringLiteral("-o goes with --csv"));
+    if (positional.size() != 4)
+        return UsageError(QStringLiteral("expected SYSTEM V1 V2 V3"));
+    const int system = ParseSystemArgument(positional[0]);
+    if (system == 0)
+        return UsageError(QStringLiteral("unknown colour system \"") + positional[0] + u'"');
+    view.ActiveSystem = static_cast<ColorSystem>(system);
+
+    const EntryDisplay shown = DisplayEntry(view, {positional[1], positional[2], positional[3]});
+    if (json) {
+        result.out = EntryJson(shown);
+    } else if (shown.shown()) {
+        const DisplayRgb& rgb = shown.result.rgb;
+        result.out = rgb.HexText.toLatin1() + ' ' + QByteArray::number(rgb.R) + ' ' +
+                     QByteArray::number(rgb.G) + ' ' + QByteArray::number(rgb.B) + '\n';
+    }
+    if (!shown.shown()) {
+        if (!json)
+            result.err = shown.messages.join(u'\n').toUtf8() + '\n';
+        result.exitCode = 1;
+    }
+    return result;
+}
+
+} // namespace hueloom

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "DisplayPipeline.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+namespace hueloom {
+
+// What a command prints and how it ends.
+struct CommandOutput {
+    QByteArray out;
+    QByteArray err;
+    int exitCode = 0;
+};
+
+// hueloom-cli convert …; args are the words after "convert".
+CommandOutput RunConvert(const QStringList& args);
+
+// The batch conversion of CSV rows item,type,v1,v2,v3; returns the output file's bytes.
+// hadErrors tells whether any row could not be converted.
+QByteArray ConvertCsv(const QByteArray& input, const ViewSettings& view, bool* hadErrors);
+
+// The system argument: 1–5 or a data label (also "Lab" and "Munsell"); 0 if unknown.
+int ParseSystemArgument(const QString& word);
+
+} // namespace hueloom

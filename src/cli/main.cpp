@@ -1,0 +1,40 @@
+#include "ConvertCommand.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace {
+
+const char usage[] = "usage: hueloom-cli COMMAND ...\n"
+                     "commands:\n"
+                     "  convert   turn colour values into the display colour\n"
+                     "run 'hueloom-cli COMMAND --help' for a command's usage\n";
+
+void Write(std::FILE* stream, const QByteArray& bytes) {
+    if (!bytes.isEmpty())
+        std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    if (args.isEmpty() || args.front() == QLatin1String("--help") ||
+        args.front() == QLatin1String("-h")) {
+        Write(args.isEmpty() ? stderr : stdout, usage);
+        return args.isEmpty() ? 2 : 0;
+    }
+    const QString command = args.takeFirst();
+    hueloom::CommandOutput result;
+    if (command == QLatin1String("convert")) {
+        result = hueloom::RunConvert(args);
+    } else {
+        result.err = "hueloom-cli: unknown command " + command.toUtf8() + "\n" + usage;
+        result.exitCode = 2;
+    }
+    Write(stdout, result.out);
+    Write(stderr, result.err);
+    return result.exitCode;
+}

@@ -1,0 +1,187 @@
+#include "DisplayPipeline.h"
+
+#include "Munsell.h"
+#include "TextFunctions.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace hueloom {
+
+namespace {
+
+// D65 white.
+constexpr double Xn = 95.0444;
+constexpr double Yn = 100;
+constexpr double Zn = 108.9814;
+
+bool AllFinite(std::initializer_list<double> values) {
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
+struct Tristimulus {
+    double X = 0, Y = 0, Z = 0;
+};
+
+Tristimulus FromLab(double lightness, double a, double b) {
+    const double f = (lightness + 16) / 116;
+    Tristimulus t;
+    t.X = std::pow(a / 500 + f, 3) * Xn / 100;
+    t.Y = std::pow(f, 3) * Yn / 100;
+    t.Z = std::pow(f - b / 200, 3) * Zn / 100;
+    if (t.Y / (Yn / 100) <= 0.008856)
+        t.Y = (Yn / 100) * (lightness / 903.29);
+    return t;
+}
+
+// Turns a*, b* by the hue correction (3.6° a unit), keeping the chroma.
+void RotateHue(double& a, double& b, float hueCorrection) {
+    double h0;
+    if (a != 0)
+        h0 = std::atan(b / a);
+    else
+        h0 = b >= 0 ? Pi / 2 : Pi + Pi / 2;
+    const double t = 3.6 * hueCorrection * Pi / 180;
+    double h;
+    if (a >= 0 && h0 >= 0)
+        h = h0 + t;
+    else if (a >= 0)
+        h = 2 * Pi + h0 + t;
+    else
+        h = Pi + h0 + t;
+    const double chroma = std::pow(a * a + b * b, 0.5);
+    a = chroma * std::cos(h);
+    b = chroma * std::sin(h);
+}
+
+void FillRgb(DisplayRgb& rgb, int r, int g, int b) {
+    rgb.R = static_cast<std::int16_t>(r);
+    rgb.G = static_cast<std::int16_t>(g);
+    rgb.B = static_cast<std::int16_t>(b);
+    rgb.HexR = HexPair(r);
+    rgb.HexG = HexPair(g);
+    rgb.HexB = HexPair(b);
+    rgb.HexText = rgb.HexR + rgb.HexG + rgb.HexB;
+    rgb.ColorValueText = QStringLiteral("&h") + rgb.HexB + rgb.HexG + rgb.HexR;
+}
+
+} // namespace
+
+QString HexPair(int channel) {
+    return QString::number(channel, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+}
+
+DisplayResult ComputeDisplayColor(const ViewSettings& view, const ValueTexts& texts) {
+    DisplayResult out;
+    out.texts = texts;
+    if (!(view.DisplayGamma > 0)) {
+        out.status = PipelineStatus::GammaNotPositive;
+        return out;
+    }
+    out.WhitePoint = QStringLiteral("D65");
+    const int system = view.ActiveSystem;
+
+    if (system == SystemRGB) {
+        const double r = ReadNumber(texts[0]);
+        const double g = ReadNumber(texts[1]);
+        const float b = ToSingle(ReadNumber(texts[2]));
+        const double channels[3] = {RoundHalfEven(r), RoundHalfEven(g), RoundHalfEven(b)};
+        // Unchecked texts can carry any number; only a channel 0–255 has a colour.
+        for (double c : channels) {
+            if (!(c >= 0 && c <= 255)) {
+                out.status = PipelineStatus::Overflow;
+                return out;
+            }
+        }
+        out.values = {ToSingle(r), ToSingle(g), b};
+        FillRgb(out.rgb, int(channels[0]), int(channels[1]), int(channels[2]));
+        return out;
+    }
+
+    if (system == SystemMunsell) {
+        const MunsellLab lab = MunsellToLab(texts, view.HueCorrection);
+        out.values = lab.values;
+        out.munsell = lab.munsell;
+        out.texts = lab.texts;
+    } else {
+        out.values = {ToSingle(ReadNumber(texts[0])), ToSingle(ReadNumber(texts[1])),
+                      ToSingle(ReadNumber(texts[2]))};
+    }
+    const double v1 = out.values.V1, v2 = out.values.V2, v3 = out.values.V3;
+    if (!AllFinite({v1, v2, v3})) {
+        out.status = PipelineStatus::Overflow;
+        return out;
+    }
+
+    Tristimulus t;
+    switch (system) {
+    case SystemXYZ:
+        t = {v1 / 100, v2 / 100, v3 / 100};
+        break;
+    case SystemXyY:
+        t.X = ToSingle(v1 * v3 / v2 / 100);
+        t.Z = ToSingle(v3 * (1 / v2 - v1 / v2 - 1) / 100);
+        t.Y = ToSingle(v3 / 100);
+        break;
+    case SystemLab: {
+        double a = v2, b = v3;
+        RotateHue(a, b, view.HueCorrection);
+        t = FromLab(v1, a, b);
+        break;
+    }
+    case SystemMunsell:
+        t = FromLab(v1, v2, v3);
+        break;
+    default:
+        break; // an unknown system has no tristimulus values: black
+    }
+
+    double r = 3.5064 * t.X - 1.74 * t.Y - 0.5441 * t.Z;
+    double g = -1.069 * t.X + 1.9777 * t.Y + 0.0352 * t.Z;
+    float b = ToSingle(0.0563 * t.X - 0.197 * t.Y + 1.0511 * t.Z);
+    if (!AllFinite({r, g, b})) {
+        out.status = PipelineStatus::Overflow;
+        return out;
+    }
+
+    r = std::max(r, 0.0);
+    g = std::max(g, 0.0);
+    b = std::max(b, 0.0f);
+
+    const double exponent = 1.0 / double(view.DisplayGamma);
+    if (r > 0)
+        r = std::pow(r, exponent);
+    if (g > 0)
+        g = std::pow(g, exponent);
+    if (b > 0)
+        b = ToSingle(std::pow(double(b), exponent));
+
+    if (r != g && g != b && r != b) {
+        double sorted[3] = {r, g, b};
+        std::sort(sorted, sorted + 3, [](double x, double y) { return x > y; });
+        const double mean = (sorted[0] + sorted[1] + sorted[2]) / 3;
+        const double k = view.Contrast;
+        r = r + k * (r - mean) / 100;
+        g = g + k * (g - mean) / 100;
+        b = ToSingle(b + k * (b - mean) / 100);
+    }
+
+    const double lift = 0.5 * view.Brightness / 100;
+    r = r + lift;
+    g = g + lift;
+    b = ToSingle(b + lift);
+
+    r = std::clamp(r, 0.0, 1.0);
+    g = std::clamp(g, 0.0, 1.0);
+    b = std::clamp(b, 0.0f, 1.0f);
+    if (!AllFinite({r, g, b})) {
+        out.status = PipelineStatus::Overflow;
+        return out;
+    }
+
+    FillRgb(out.rgb, int(RoundHalfEven(255 * r)), int(RoundHalfEven(255 * g)),
+            int(RoundHalfEven(255 * double(b))));
+    return out;
+}
+
+} // namespace hueloom

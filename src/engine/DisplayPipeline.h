@@ -1,0 +1,68 @@
+#pragma once
+
+#include "ColorSystem.h"
+#include "EntryTypes.h"
+
+#include <cstdint>
+
+namespace hueloom {
+
+using CorrectionMode = std::int16_t;
+inline constexpr CorrectionMode CorrectionSame = 1;     // one correction for all colours
+inline constexpr CorrectionMode CorrectionPerEntry = 2; // each entry keeps its own
+
+inline constexpr double ColorWhite = 16777215; // &HFFFFFF
+inline constexpr double ColorGray = 12632256;  // &HC0C0C0
+inline constexpr double ColorBlack = 65793;    // &H10101: a stored 0 means "no colour"
+
+struct ViewSettings {
+    ColorSystem ActiveSystem = SystemXYZ;
+    float DisplayGamma = 2.2f;
+    float Contrast = 0;
+    float Brightness = 0;
+    float HueCorrection = 0;
+    hueloom::CorrectionMode CorrectionMode = CorrectionSame;
+    float SettingsContrast = 0;
+    float SettingsBrightness = 0;
+    double BackgroundColor = 0; // the window's own background until one is chosen
+    float SwatchHeightMm = 20;
+    float SwatchWidthMm = 20;
+    QString WhitePoint;
+};
+
+struct DisplayRgb {
+    std::int16_t R = 0;
+    std::int16_t G = 0;
+    std::int16_t B = 0;
+    QString HexR, HexG, HexB;
+    QString HexText;        // "FF8000"
+    QString ColorValueText; // "&h0080FF"; empty before the first display
+    // The colour as R + 256·G + 65536·B.
+    int ColorValue() const { return R + 256 * G + 65536 * B; }
+};
+
+enum class PipelineStatus {
+    Done,
+    GammaNotPositive, // refused: the pipeline never runs with a gamma of 0 or below
+    Overflow,         // a value past the range of its type; nothing is changed
+};
+
+struct DisplayResult {
+    PipelineStatus status = PipelineStatus::Done;
+    EntryValues values;
+    DisplayRgb rgb;
+    QString WhitePoint;
+    ValueTexts texts;     // the value texts after the run (Munsell texts rewritten)
+    MunsellParts munsell; // Munsell entries only
+
+    bool done() const { return status == PipelineStatus::Done; }
+};
+
+// Turns the entry (system view.ActiveSystem, three value texts) into the display colour.
+// Expects a checked entry; a non-Done status means nothing is to be applied.
+DisplayResult ComputeDisplayColor(const ViewSettings& view, const ValueTexts& texts);
+
+// Two upper-case hexadecimal digits of a channel 0–255.
+QString HexPair(int channel);
+
+} // namespace hueloom

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "DisplayPipeline.h"
+#include "EntryCheck.h"
+
+#include <QStringList>
+
+namespace hueloom {
+
+inline const QString MessageOverflow = QStringLiteral("オーバーフローしました。");
+
+// The entry check followed by the pipeline on the normalised texts, as the display
+// request runs them, with every message the user would see in order.
+struct EntryDisplay {
+    EntryCheck check;
+    DisplayResult result; // meaningful only when shown()
+    QStringList messages;
+
+    bool valid() const { return check.valid(); }
+    bool shown() const { return check.valid() && result.done(); }
+    // The value texts as the screen shows them afterwards.
+    const ValueTexts& texts() const { return shown() ? result.texts : check.texts; }
+};
+
+EntryDisplay DisplayEntry(const ViewSettings& view, const ValueTexts& texts);
+
+// A value cell of the spreadsheet import: narrowed, with its trailing blanks and control
+// characters removed.
+QString PrepareValueText(const QString& cell);
+
+} // namespace hueloom

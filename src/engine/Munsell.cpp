@@ -1,0 +1,132 @@
+#include "Munsell.h"
+
+#include "TextFunctions.h"
+
+#include <cmath>
+
+namespace hueloom {
+
+// clang-format off
+const std::array<float, 41> HueAngleStart = {0.0f,
+    2.941463f,  5.1650743f, 7.686584f,  10.109664f,  // R
+    13.255721f, 15.888086f, 18.176474f, 20.312265f,  // YR
+    22.123756f, 23.650011f, 26.2325f,   26.969368f,  // Y
+    28.079065f, 28.779226f, 30.966543f, 34.908295f,  // GY
+    38.641697f, 43.1699f,   45.808266f, 47.364902f,  // G
+    48.80582f,  50.579098f, 52.943478f, 55.09935f,   // BG
+    57.831833f, 60.647034f, 64.455124f, 67.72393f,   // B
+    70.4322f,   73.87306f,  76.64589f,  80.90769f,   // PB
+    83.824455f, 86.172554f, 88.02499f,  90.32963f,   // P
+    92.53069f,  94.98788f,  98.18962f,  0.5335786f}; // RP
+
+const std::array<float, 41> HueAngleSlope = {0.0f,
+    0.88944453f, 1.0086038f, 0.96923226f, 1.2584226f,  // R
+    1.0529461f,  0.915355f,  0.8543164f,  0.72459674f, // YR
+    0.6105022f,  1.0329952f, 0.2947469f,  0.44387886f, // Y
+    0.2800649f,  0.8749265f, 1.5767004f,  1.4933604f,  // GY
+    1.8112819f,  1.0553467f, 0.62265396f, 0.5763676f,  // G
+    0.70931005f, 0.9457526f, 0.8623496f,  1.092993f,   // BG
+    1.1260796f,  1.5232363f, 1.3075216f,  1.0833081f,  // B
+    1.3763444f,  1.1091332f, 1.704721f,   1.1667036f,  // PB
+    0.9392408f,  0.7409735f, 0.9218563f,  0.8804243f,  // P
+    0.9828751f,  1.2806962f, 0.9375838f,  0.9631537f}; // RP
+// clang-format on
+
+namespace {
+constexpr std::array<const char*, 10> familyNames = {"R",  "YR", "Y",  "GY", "G",
+                                                     "BG", "B",  "PB", "P",  "RP"};
+} // namespace
+
+int MunsellFamilyNumber(const QString& family) {
+    for (int f = 1; f <= 10; ++f) {
+        if (family == QLatin1String(familyNames[f - 1]))
+            return f;
+    }
+    return 0;
+}
+
+double MunsellChromaFactor(double h, int family) {
+    switch (family) {
+    case 1:
+        return 53.3672254 + 1.224318033 * h;
+    case 2:
+        return 65.61040573 + 1.417801043 * h;
+    case 3:
+        return 79.78841616 + 2.056118746 * h;
+    case 4:
+        return 100.3496036 - 2.51374061 * h;
+    case 5:
+        return 75.21219756 - 1.07096292 * h;
+    case 6:
+        return 64.50256836 - 0.78436955 * h;
+    case 7:
+        return 56.65887287 - 0.80795032 * h;
+    case 8:
+        return h <= 2.5 ? 48.5793697 - 0.1500252 * h : 48.20430671 + 0.500483837 * h;
+    case 9:
+        return h <= 2.5 ? 51.95793549 + 0.155155598 * h : 52.34582448 - 0.06568995 * h;
+    case 10:
+        return h <= 2.5 ? 51.82577442 + 0.12127309 * h : 51.52259171 + 0.154145097 * h;
+    default:
+        return 0;
+    }
+}
+
+float MunsellHueAngle(double h, int family) {
+    if (family < 1 || family > 10)
+        return 0;
+    int segment;
+    if (h > 0 && h <= 2.5)
+        segment = 1;
+    else if (h > 2.5 && h <= 5)
+        segment = 2;
+    else if (h > 5 && h <= 7.5)
+        segment = 3;
+    else if (h > 7.5 && h <= 10)
+        segment = 4;
+    else
+        return 0;
+    const int i = 4 * (family - 1) + segment;
+    return ToSingle(double(HueAngleSlope[i]) * (h - 2.5 * (segment - 1)) +
+                    double(HueAngleStart[i]));
+}
+
+qsizetype MunsellFamilyStart(const QString& hueText) {
+    for (qsizetype p = 0; p < hueText.size(); ++p) {
+        if (SingleByteCode(hueText[p]) >= 64)
+            return p;
+    }
+    return hueText.size();
+}
+
+MunsellLab MunsellToLab(const ValueTexts& texts, float hueCorrection) {
+    MunsellLab out;
+    MunsellParts& m = out.munsell;
+    m.MunsellHueText = NarrowText(texts[0]);
+    m.MunsellValue = ToSingle(ReadNumber(NarrowText(texts[1])));
+    m.MunsellChroma = ToSingle(ReadNumber(NarrowText(texts[2])));
+
+    const qsizetype p = MunsellFamilyStart(m.MunsellHueText);
+    m.MunsellFamily = m.MunsellHueText.mid(p);
+    const double h = ReadNumber(m.MunsellHueText.left(p));
+    out.hueNumber = h;
+
+    if (m.MunsellFamily == QLatin1String("N")) {
+        out.texts = {QStringLiteral("N"), NumberText(m.MunsellValue), QString()};
+    } else {
+        out.texts = {NumberText(h) + m.MunsellFamily, NumberText(m.MunsellValue),
+                     NumberText(m.MunsellChroma)};
+    }
+
+    const float lightness = ToSingle(10.0 * m.MunsellValue);
+    const int family = MunsellFamilyNumber(m.MunsellFamily);
+    const double factor = MunsellChromaFactor(h, family);
+    const double angle = MunsellHueAngle(h, family);
+    const double theta = Pi * 2 * (angle / 100 + hueCorrection * 3.6 / 360);
+    const double chroma = m.MunsellChroma * factor / 12;
+    out.values = {lightness, ToSingle(chroma * std::cos(theta)),
+                  ToSingle(chroma * std::sin(theta))};
+    return out;
+}
+
+} // namespace hueloom
