@@ -3,12 +3,12 @@
 #include "ColorSystem.h"
 #include "Csv.h"
 #include "EntryDisplay.h"
+#include "Json.h"
 
 #include <QFile>
 #include <QLocale>
 #include <QSaveFile>
 
-#include <charconv>
 
 namespace hueloom {
 
@@ -27,75 +27,24 @@ CommandOutput UsageError(const QString& problem) {
     return result;
 }
 
-QByteArray JsonString(const QString& s) {
-    QByteArray out = "\"";
-    for (QChar ch : s) {
-        const char16_t c = ch.unicode();
-        switch (c) {
-        case u'"':
-            out += "\\\"";
-            break;
-        case u'\\':
-            out += "\\\\";
-            break;
-        case u'\n':
-            out += "\\n";
-            break;
-        case u'\r':
-            out += "\\r";
-            break;
-        case u'\t':
-            out += "\\t";
-            break;
-        default:
-            if (c < 0x20 || ch.isSurrogate()) {
-                char buffer[8];
-                std::snprintf(buffer, sizeof buffer, "\\u%04x", unsigned(c));
-                out += buffer;
-            } else {
-                out += QString(ch).toUtf8();
-            }
-        }
-    }
-    out += '"';
-    return out;
-}
-
-// Shortest text that reads back as the same single-precision number.
-QByteArray ShortestText(float value) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return QByteArray(buffer, int(result.ptr - buffer));
-}
-
-QByteArray JsonStringArray(const QStringList& items) {
-    QByteArray out = "[";
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        if (i > 0)
-            out += ',';
-        out += JsonString(items[i]);
-    }
-    return out + "]";
-}
-
 QByteArray EntryJson(const EntryDisplay& shown) {
     const ValueTexts& texts = shown.texts();
-    QByteArray out = "{\"valid\":";
-    out += shown.valid() ? "true" : "false";
-    out += ",\"messages\":" + JsonStringArray(shown.messages);
-    out += ",\"texts\":" + JsonStringArray({texts[0], texts[1], texts[2]});
+    JsonObject json;
+    json.boolean("valid", shown.valid())
+        .raw("messages", JsonStringArray(shown.messages))
+        .raw("texts", JsonStringArray({texts[0], texts[1], texts[2]}));
     if (shown.shown()) {
         const EntryValues& v = shown.result.values;
         const DisplayRgb& rgb = shown.result.rgb;
-        out += ",\"values\":[" + ShortestText(v.V1) + ',' + ShortestText(v.V2) + ',' +
-               ShortestText(v.V3) + ']';
-        out += ",\"hex\":" + JsonString(rgb.HexText);
-        out += ",\"rgb\":[" + QByteArray::number(rgb.R) + ',' + QByteArray::number(rgb.G) + ',' +
-               QByteArray::number(rgb.B) + ']';
+        json.raw("values", '[' + JsonNumber(v.V1) + ',' + JsonNumber(v.V2) + ',' +
+                               JsonNumber(v.V3) + ']')
+            .text("hex", rgb.HexText)
+            .raw("rgb", '[' + QByteArray::number(rgb.R) + ',' + QByteArray::number(rgb.G) + ',' +
+                            QByteArray::number(rgb.B) + ']');
     } else {
-        out += ",\"values\":null,\"hex\":null,\"rgb\":null";
+        json.raw("values", "null").raw("hex", "null").raw("rgb", "null");
     }
-    return out + "}\n";
+    return json.bytes() + '\n';
 }
 
 struct Parameter {

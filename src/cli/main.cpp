@@ -1,4 +1,6 @@
 #include "ConvertCommand.h"
+#include "FileCommands.h"
+#include "ProgramFolder.h"
 
 #include <QCoreApplication>
 
@@ -9,6 +11,9 @@ namespace {
 const char usage[] = "usage: hueloom-cli COMMAND ...\n"
                      "commands:\n"
                      "  convert   turn colour values into the display colour\n"
+                     "  list      list the entries of a data file (.hl)\n"
+                     "  check     check every entry of a data file\n"
+                     "  settings  show the settings file with the startup defaults\n"
                      "run 'hueloom-cli COMMAND --help' for a command's usage\n";
 
 void Write(std::FILE* stream, const QByteArray& bytes) {
@@ -20,6 +25,7 @@ void Write(std::FILE* stream, const QByteArray& bytes) {
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Hueloom"));
     QStringList args = app.arguments().mid(1);
     if (args.isEmpty() || args.front() == QLatin1String("--help") ||
         args.front() == QLatin1String("-h")) {
@@ -30,6 +36,13 @@ int main(int argc, char* argv[]) {
     hueloom::CommandOutput result;
     if (command == QLatin1String("convert")) {
         result = hueloom::RunConvert(args);
+    } else if (command == QLatin1String("list")) {
+        result = hueloom::RunList(args);
+    } else if (command == QLatin1String("check")) {
+        result = hueloom::RunCheck(args);
+    } else if (command == QLatin1String("settings")) {
+        result = hueloom::RunSettings(
+            args, hueloom::ChooseProgramFolder(QCoreApplication::applicationDirPath()));
     } else {
         result.err = "hueloom-cli: unknown command " + command.toUtf8() + "\n" + usage;
         result.exitCode = 2;

@@ -1,0 +1,238 @@
+// What users wait for in the colour engine: one display colour, and a batch of CSV rows
+// in-process and through the command-line tool. Each per-call figure carries its ratio to
+// a bare Lab→XYZ→RGB loop timed in the same run.
+#include "ConvertCommand.h"
+#include "DisplayPipeline.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+using hueloom::ValueTexts;
+using hueloom::ViewSettings;
+using Clock = std::chrono::steady_clock;
+
+constexpr int csvRows = 100000;
+
+struct LabInput {
+    double L, a, b;
+};
+
+// The same L*a*b* colours the pipeline's Lab case reads from its texts.
+constexpr std::array<LabInput, 4> labInputs = {
+    {{50, 20, -30}, {75.5, -40.25, 12}, {5, 3, -2}, {92, 1.5, 60}}};
+
+// The arithmetic of the pipeline without its texts, checks and precision rules: the cube
+// rule, the matrix, the gamma and the rounding, all on doubles.
+std::uint32_t BareLabToRgb(const LabInput& in, double gamma) {
+    const double f = (in.L + 16) / 116;
+    const double x = std::pow(in.a / 500 + f, 3) * 95.0444 / 100;
+    double y = std::pow(f, 3);
+    const double z = std::pow(f - in.b / 200, 3) * 108.9814 / 100;
+    if (y <= 0.008856)
+        y = in.L / 903.29;
+    double rgb[3] = {3.5064 * x - 1.74 * y - 0.5441 * z, -1.069 * x + 1.9777 * y + 0.0352 * z,
+                     0.0563 * x - 0.197 * y + 1.0511 * z};
+    std::uint32_t packed = 0;
+    for (int i = 0; i < 3; ++i) {
+        double c = std::max(rgb[i], 0.0);
+        if (c > 0)
+            c = std::pow(c, 1 / gamma);
+        c = std::clamp(c, 0.0, 1.0);
+        packed |= std::uint32_t(std::nearbyint(255 * c)) << (8 * i);
+    }
+    return packed;
+}
+
+// Nanoseconds per call of the bare loop over n calls.
+double BaselineNanoseconds(std::int64_t n) {
+    double gamma = 2.2;
+    const auto start = Clock::now();
+    for (std::int64_t i = 0; i < n; ++i) {
+        LabInput in = labInputs[std::size_t(i) % labInputs.size()];
+        benchmark::DoNotOptimize(in);
+        benchmark::DoNotOptimize(gamma);
+        std::uint32_t packed = BareLabToRgb(in, gamma);
+        benchmark::DoNotOptimize(packed);
+    }
+    const std::chrono::duration<double, std::nano> spent = Clock::now() - start;
+    return spent.count() / double(n);
+}
+
+std::vector<ValueTexts> EntriesOf(hueloom::ColorSystem system) {
+    switch (system) {
+    case hueloom::SystemXYZ:
+        return {{"41.24", "21.26", "1.93"}, {"95.0444", "100", "108.9814"}, {"5", "7.5", "12"}};
+    case hueloom::SystemXyY:
+        return {{"0.3127", "0.329", "50"}, {"0.15", "0.06", "5"}, {"0.45", "0.41", "80"}};
+    case hueloom::SystemLab: {
+        std::vector<ValueTexts> texts;
+        for (const LabInput& in : labInputs)
+            texts.push_back({QString::number(in.L), QString::number(in.a), QString::number(in.b)});
+        return texts;
+    }
+    case hueloom::SystemMunsell:
+        return {{"5R", "4", "14"}, {"2.5YR", "6", "8"}, {"7.5PB", "3", "10"}, {"N", "5", "0"}};
+    default:
+        return {{"255", "128", "0"}, {"12", "200", "99"}, {"0", "0", "0"}};
+    }
+}
+
+void BM_ComputeDisplayColor(benchmark::State& state) {
+    ViewSettings view;
+    view.ActiveSystem = hueloom::ColorSystem(state.range(0));
+    const std::vector<ValueTexts> entries = EntriesOf(view.ActiveSystem);
+    std::size_t next = 0;
+    const auto start = Clock::now();
+    for (auto _ : state) {
+        hueloom::DisplayResult result = hueloom::ComputeDisplayColor(view, entries[next]);
+        benchmark::DoNotOptimize(result);
+        next = next + 1 == entries.size() ? 0 : next + 1;
+    }
+    const std::chrono::duration<double, std::nano> spent = Clock::now() - start;
+    const double pipeline = spent.count() / double(state.iterations());
+    // Enough bare calls for a steady figure, measured right after the pipeline.
+    const double baseline = BaselineNanoseconds(std::max<std::int64_t>(state.iterations(), 200000));
+    state.counters["baseline_ns"] = baseline;
+    state.counters["ratio"] = pipeline / baseline;
+    state.SetLabel(hueloom::SystemDataLabel(view.ActiveSystem).toStdString());
+}
+BENCHMARK(BM_ComputeDisplayColor)->DenseRange(hueloom::SystemXYZ, hueloom::SystemRGB);
+
+void BM_BareLabToRgb(benchmark::State& state) {
+    double gamma = 2.2;
+    std::size_t next = 0;
+    for (auto _ : state) {
+        LabInput in = labInputs[next];
+        benchmark::DoNotOptimize(in);
+        benchmark::DoNotOptimize(gamma);
+        std::uint32_t packed = BareLabToRgb(in, gamma);
+        benchmark::DoNotOptimize(packed);
+        next = next + 1 == labInputs.size() ? 0 : next + 1;
+    }
+}
+BENCHMARK(BM_BareLabToRgb);
+
+// Rows of every system, about one in twenty bad, some items quoted, some types full-width.
+QByteArray GeneratedCsv(int rows) {
+    std::uint32_t seed = 12345;
+    auto next = [&seed](int range) {
+        seed = seed * 1664525u + 1013904223u;
+        return int((seed >> 8) % std::uint32_t(range));
+    };
+    static const char* const hues[] = {"2.5R",  "5YR", "7.5Y",  "10GY", "5G",
+                                       "2.5BG", "5B",  "7.5PB", "10P",  "N"};
+    QByteArray out = "item,type,v1,v2,v3\r\n";
+    out.reserve(rows * 40);
+    char line[160];
+    for (int i = 0; i < rows; ++i) {
+        const int kind = i % 5;
+        const bool bad = next(20) == 0;
+        const char* item = next(10) == 0 ? "\"colour, no. %d\"" : "colour %d";
+        char name[48];
+        std::snprintf(name, sizeof name, item, i);
+        switch (kind) {
+        case 0:
+            std::snprintf(line, sizeof line, "%s,%s,%.4g,%.4g,%.4g\r\n", name,
+                          next(4) == 0 ? "ＸＹＺ" : "XYZ", 0.1 + next(9500) / 100.0,
+                          bad ? -5.0 : 0.1 + next(10000) / 100.0, 0.1 + next(10800) / 100.0);
+            break;
+        case 1:
+            std::snprintf(line, sizeof line, "%s,xyY,%.4g,%.4g,%.4g\n", name,
+                          0.05 + next(60) / 100.0, bad ? 0.0 : 0.05 + next(60) / 100.0,
+                          1 + next(100) * 1.0);
+            break;
+        case 2:
+            std::snprintf(line, sizeof line, "%s,3,%.4g,%.4g,%.4g\r\n", name,
+                          bad ? -1.0 : next(1000) / 10.0, next(1600) / 10.0 - 80,
+                          next(1600) / 10.0 - 80);
+            break;
+        case 3:
+            std::snprintf(line, sizeof line, "%s,HVC,%s,%d,%d\r\n", name,
+                          bad ? "5X" : hues[next(10)], 1 + next(9), next(15));
+            break;
+        default:
+            std::snprintf(line, sizeof line, "%s,RGB,%d,%d,%d\n", name, next(256),
+                          bad ? 256 : next(256), next(256));
+            break;
+        }
+        out += line;
+    }
+    return out;
+}
+
+void AddRowRate(benchmark::State& state) {
+    state.counters["rows_per_second"] = benchmark::Counter(
+        double(csvRows) * double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void BM_ConvertCsv(benchmark::State& state) {
+    const QByteArray input = GeneratedCsv(csvRows);
+    const ViewSettings view;
+    for (auto _ : state) {
+        bool errors = false;
+        QByteArray output = hueloom::ConvertCsv(input, view, &errors);
+        benchmark::DoNotOptimize(output);
+    }
+    AddRowRate(state);
+}
+BENCHMARK(BM_ConvertCsv)->Unit(benchmark::kMillisecond);
+
+// The whole command as a user runs it: start, read, convert, write.
+void BM_CliConvertCsv(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString in = dir.filePath(QStringLiteral("rows.csv"));
+    const QString out = dir.filePath(QStringLiteral("out.csv"));
+    QFile file(in);
+    const QByteArray input = GeneratedCsv(csvRows);
+    if (!dir.isValid() || !file.open(QIODevice::WriteOnly) || file.write(input) != input.size()) {
+        state.SkipWithError("cannot write the input file");
+        return;
+    }
+    file.close();
+    for (auto _ : state) {
+        QProcess process;
+        const auto start = Clock::now();
+        process.start(
+            QStringLiteral(HUELOOM_CLI_PATH),
+            {QStringLiteral("convert"), QStringLiteral("--csv"), in, QStringLiteral("-o"), out});
+        const bool finished = process.waitForFinished(120000);
+        const std::chrono::duration<double> spent = Clock::now() - start;
+        // Exit 1 only says that some rows were bad.
+        if (!finished || process.exitStatus() != QProcess::NormalExit || process.exitCode() > 1) {
+            state.SkipWithError("hueloom-cli failed");
+            return;
+        }
+        state.SetIterationTime(spent.count());
+    }
+    QFile written(out);
+    if (!written.open(QIODevice::ReadOnly) || written.readAll().count('\n') != csvRows + 1)
+        state.SkipWithError("the output does not have one line per row");
+    AddRowRate(state);
+}
+BENCHMARK(BM_CliConvertCsv)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

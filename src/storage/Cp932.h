@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace hueloom {
+
+// Code page 932 (the Japanese ANSI code page), as iconv's CP932 knows it.
+
+// Encodes a text; a character the code page lacks becomes "?".
+QByteArray EncodeCp932(const QString& text);
+
+// Decodes bytes; a byte sequence that is not code page 932 reads as "?".
+QString DecodeCp932(const char* bytes, qsizetype size);
+inline QString DecodeCp932(const QByteArray& bytes) {
+    return DecodeCp932(bytes.constData(), bytes.size());
+}
+
+// Writes the characters into a field of exactly width bytes, filling the rest with blanks
+// (0x20). A double-byte character that would cross the end of the field is left out,
+// never cut in half.
+void EncodeCp932Field(const char16_t* chars, qsizetype count, char* field, int width);
+
+// Reads a field of width bytes into exactly width characters, filled with blanks.
+void DecodeCp932Field(const char* field, int width, char16_t* chars);
+
+} // namespace hueloom

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "AtomicWrite.h"
+#include "ColorRecord.h"
+#include "RecordList.h"
+
+#include <vector>
+
+namespace hueloom {
+
+inline constexpr int RecordSize = 140;
+
+inline const QString MessageNoData =
+    QStringLiteral("データがありません。またはファイル形式が違います。");
+inline const QString MessageWrongFileType = QStringLiteral("そのファイルはタイプが違います");
+inline const QString DataFileFilter = QStringLiteral("hl Files (*.hl)|*.hl|All Files (*.*)|*.*");
+
+// The 140 bytes of a record on disk.
+void EncodeRecord(const ColorRecord& record, char* bytes);
+ColorRecord DecodeRecord(const char* bytes);
+
+// Records in a file of that many bytes: length / 140, halves to the even neighbour.
+qint64 RecordCountOfLength(qint64 length);
+
+// A path is taken as a data file when it contains ".hl" anywhere, in any case.
+bool IsDataFileName(const QString& path);
+
+enum class DataFileOutcome {
+    Ok,
+    NoData,     // no record, or a record with System 0
+    CannotRead, // the file system refused
+};
+
+struct DataFileContents {
+    DataFileOutcome outcome = DataFileOutcome::Ok;
+    qint64 fileCount = 0;             // records the file holds by its length
+    std::vector<ColorRecord> records; // the records read, at most the limit asked for
+    QString error;                    // CannotRead: why
+};
+
+// Reads records 1 to min(count, maxRecords) of a data file. A last record that lies partly
+// past the end reads its missing bytes as zeros. Memory stays bounded by maxRecords.
+DataFileContents ReadDataFile(const QString& path, qint64 maxRecords = RecordCapacity);
+
+// Writes entries 1 to the count as exactly count × 140 bytes, replacing the file whole.
+WriteResult WriteDataFile(const QString& path, const RecordList& list);
+QByteArray EncodeRecords(const RecordList& list);
+
+} // namespace hueloom

@@ -1,0 +1,18 @@
+#include "ProgramFolder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace hueloom {
+
+QString ChooseProgramFolder(const QString& executableFolder) {
+    const QFileInfo info(executableFolder);
+    if (info.isDir() && info.isWritable())
+        return QDir::cleanPath(info.absoluteFilePath());
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    QDir().mkpath(config);
+    return QDir::cleanPath(config);
+}
+
+} // namespace hueloom

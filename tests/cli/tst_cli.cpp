@@ -1,0 +1,204 @@
+// Drives the hueloom-cli binary as a user's shell would and checks its exact bytes.
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct CliRun {
+    bool finished = false;
+    QByteArray out;
+    QByteArray err;
+    int exitCode = -1;
+};
+
+CliRun RunCli(const QStringList& args) {
+    QProcess process;
+    process.start(QStringLiteral(HUELOOM_CLI_PATH), args);
+    CliRun run;
+    if (!process.waitForStarted(10000))
+        return run;
+    process.closeWriteChannel();
+    run.finished = process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit;
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    run.exitCode = process.exitCode();
+    return run;
+}
+
+QByteArray Utf8(const char8_t* text) {
+    return QByteArray(reinterpret_cast<const char*>(text));
+}
+
+const QByteArray invalidEntry = Utf8(u8"値が誤っています。確認してください。");
+
+// Header, a quoted item with a comma and a doubled quote, CR LF and LF line ends,
+// a full-width type, two bad rows between good ones, and full-width Munsell values.
+const QByteArray csvInput = Utf8(u8"item,type,v1,v2,v3\r\n"
+                                 u8"\"Brick, \"\"red\"\"\",RGB,255,128,0\r\n"
+                                 u8"white,ＸＹＺ,95.0444,100,108.9814\n"
+                                 u8"bad hue,HVC,5X,4,14\n"
+                                 u8"flat,XYZ,50,-5,10\r\n"
+                                 u8"grey,3,50,0,0\r\n"
+                                 u8"red,4,５Ｒ,４,１４\n");
+
+const QByteArray csvOutput = Utf8(u8"item,type,v1,v2,v3,hex,r,g,b,error\r\n"
+                                  u8"\"Brick, \"\"red\"\"\",RGB,255,128,0,FF8000,255,128,0,\r\n"
+                                  u8"white,ＸＹＺ,95.0444,100,108.9814,FFFFFF,255,255,255,\r\n"
+                                  u8"bad hue,HVC,5X,4,14,,,,,色相が不正です / "
+                                  u8"値が誤っています。確認してください。\r\n"
+                                  u8"flat,XYZ,50,-5,10,,,,,値が誤っています。確認してください。\r\n"
+                                  u8"grey,3,50,0,0,767676,118,118,118,\r\n"
+                                  u8"red,4,5R,4,14,BE0032,190,0,50,\r\n");
+
+} // namespace
+
+class TestCli : public QObject {
+    Q_OBJECT
+
+private slots:
+    void plainOutput_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("out");
+        QTest::addColumn<QByteArray>("err");
+        QTest::addColumn<int>("exitCode");
+
+        QTest::newRow("rgb") << QStringList{"RGB", "255", "128", "0"}
+                             << QByteArray("FF8000 255 128 0\n") << QByteArray() << 0;
+        // RGB is shown as typed: gamma and corrections do not touch it.
+        QTest::newRow("rgb by code, corrections ignored")
+            << QStringList{"--gamma", "1.8", "--contrast", "50",  "--brightness",
+                           "-50",     "5",   "255",        "128", "0"}
+            << QByteArray("FF8000 255 128 0\n") << QByteArray() << 0;
+        QTest::newRow("xyz white") << QStringList{"XYZ", "95.0444", "100", "108.9814"}
+                                   << QByteArray("FFFFFF 255 255 255\n") << QByteArray() << 0;
+        QTest::newRow("lab brightness")
+            << QStringList{"--brightness", "50", "L*a*b*", "50", "0", "0"}
+            << QByteArray("B6B6B6 182 182 182\n") << QByteArray() << 0;
+        // A negative value is a value, not an option.
+        QTest::newRow("lab negative a*") << QStringList{"Lab", "0", "-20", "35"}
+                                         << QByteArray("130000 19 0 0\n") << QByteArray() << 0;
+        QTest::newRow("munsell full-width")
+            << QStringList{"Munsell", QStringLiteral("５Ｒ"), QStringLiteral("４"),
+                           QStringLiteral("１４")}
+            << QByteArray("BE0032 190 0 50\n") << QByteArray() << 0;
+        QTest::newRow("invalid xyz")
+            << QStringList{"XYZ", "50", "-5", "10"} << QByteArray() << invalidEntry + '\n'
+            << 1;
+    }
+
+    void plainOutput() {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, out);
+        QFETCH(QByteArray, err);
+        QFETCH(int, exitCode);
+        const CliRun run = RunCli(QStringList{"convert"} + args);
+        QVERIFY(run.finished);
+        QCOMPARE(run.out, out);
+        QCOMPARE(run.err, err);
+        QCOMPARE(run.exitCode, exitCode);
+    }
+
+    void json_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("out");
+        QTest::addColumn<int>("exitCode");
+
+        QTest::newRow("rgb") << QStringList{"RGB", "255", "128", "0"}
+                             << QByteArray("{\"valid\":true,\"messages\":[],"
+                                           "\"texts\":[\"255\",\"128\",\"0\"],"
+                                           "\"values\":[255,128,0],\"hex\":\"FF8000\","
+                                           "\"rgb\":[255,128,0]}\n")
+                             << 0;
+        // The check rewrites the texts; values are the shortest round-trip floats.
+        QTest::newRow("munsell rewritten")
+            << QStringList{"HVC", QStringLiteral("５.００ Ｒ"), QStringLiteral("４"), "14"}
+            << QByteArray("{\"valid\":true,\"messages\":[],"
+                          "\"texts\":[\"5R\",\"4\",\"14\"],"
+                          "\"values\":[40,61.465446,32.231365],\"hex\":\"BE0032\","
+                          "\"rgb\":[190,0,50]}\n")
+            << 0;
+        QTest::newRow("munsell bad hue")
+            << QStringList{"HVC", "5X", "4", "14"}
+            << Utf8(u8"{\"valid\":false,"
+                    u8"\"messages\":[\"色相が不正です\",\"値が誤っています。確認してください。\"],"
+                    u8"\"texts\":[\"5X\",\"4\",\"14\"],"
+                    u8"\"values\":null,\"hex\":null,\"rgb\":null}\n")
+            << 1;
+        // Texts left as typed must still make valid JSON.
+        QTest::newRow("escaped texts")
+            << QStringList{"XYZ", "1\"2", "3\\4", "5\t6"}
+            << Utf8(u8"{\"valid\":false,"
+                    u8"\"messages\":[\"値が誤っています。確認してください。\"],"
+                    u8"\"texts\":[\"1\\\"2\",\"3\\\\4\",\"5\\t6\"],"
+                    u8"\"values\":null,\"hex\":null,\"rgb\":null}\n")
+            << 1;
+    }
+
+    void json() {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, out);
+        QFETCH(int, exitCode);
+        const CliRun run = RunCli(QStringList{"convert", "--json"} + args);
+        QVERIFY(run.finished);
+        QCOMPARE(run.out, out);
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.exitCode, exitCode);
+    }
+
+    void usageErrors_data() {
+        QTest::addColumn<QStringList>("args");
+
+        QTest::newRow("unknown system") << QStringList{"CMYK", "1", "2", "3"};
+        QTest::newRow("missing value") << QStringList{"XYZ", "1", "2"};
+        QTest::newRow("option without value") << QStringList{"XYZ", "1", "2", "3", "--gamma"};
+        QTest::newRow("gamma 0") << QStringList{"--gamma", "0", "XYZ", "1", "2", "3"};
+        QTest::newRow("gamma negative") << QStringList{"--gamma", "-2.2", "XYZ", "1", "2", "3"};
+        QTest::newRow("contrast 150") << QStringList{"--contrast", "150", "XYZ", "1", "2", "3"};
+        QTest::newRow("brightness 51") << QStringList{"--brightness", "51", "XYZ", "1", "2", "3"};
+        QTest::newRow("hue not a number") << QStringList{"--hue", "x", "XYZ", "1", "2", "3"};
+        QTest::newRow("csv with values") << QStringList{"--csv", "in.csv", "XYZ", "1", "2", "3"};
+    }
+
+    void usageErrors() {
+        QFETCH(QStringList, args);
+        const CliRun run = RunCli(QStringList{"convert"} + args);
+        QVERIFY(run.finished);
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(run.out, QByteArray());
+        // One line, naming the command.
+        QVERIFY2(run.err.startsWith("hueloom-cli convert: "), run.err.constData());
+        QVERIFY2(run.err.endsWith('\n') && run.err.count('\n') == 1, run.err.constData());
+    }
+
+    void csv() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString in = dir.filePath(QStringLiteral("in.csv"));
+        QFile file(in);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(csvInput), csvInput.size());
+        file.close();
+
+        // Bad rows are reported in their own row and the batch goes on.
+        CliRun run = RunCli({"convert", "--csv", in});
+        QVERIFY(run.finished);
+        QCOMPARE(run.out, csvOutput);
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.exitCode, 1);
+
+        const QString outPath = dir.filePath(QStringLiteral("out.csv"));
+        run = RunCli({"convert", "--csv", in, "-o", outPath});
+        QVERIFY(run.finished);
+        QCOMPARE(run.out, QByteArray());
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.exitCode, 1);
+        QFile written(outPath);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), csvOutput);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "tst_cli.moc"
