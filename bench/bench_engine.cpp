@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -26,6 +27,14 @@ using hueloom::ViewSettings;
 using Clock = std::chrono::steady_clock;
 
 constexpr int csvRows = 100000;
+
+// CPU time of this thread: the machine is shared, and wall time would charge the pipeline
+// and the baseline for whatever else runs beside them.
+double ThreadNanoseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e9 + double(now.tv_nsec);
+}
 
 struct LabInput {
     double L, a, b;
@@ -60,7 +69,7 @@ std::uint32_t BareLabToRgb(const LabInput& in, double gamma) {
 // Nanoseconds per call of the bare loop over n calls.
 double BaselineNanoseconds(std::int64_t n) {
     double gamma = 2.2;
-    const auto start = Clock::now();
+    const double start = ThreadNanoseconds();
     for (std::int64_t i = 0; i < n; ++i) {
         LabInput in = labInputs[std::size_t(i) % labInputs.size()];
         benchmark::DoNotOptimize(in);
@@ -68,8 +77,7 @@ double BaselineNanoseconds(std::int64_t n) {
         std::uint32_t packed = BareLabToRgb(in, gamma);
         benchmark::DoNotOptimize(packed);
     }
-    const std::chrono::duration<double, std::nano> spent = Clock::now() - start;
-    return spent.count() / double(n);
+    return (ThreadNanoseconds() - start) / double(n);
 }
 
 std::vector<ValueTexts> EntriesOf(hueloom::ColorSystem system) {
@@ -96,14 +104,13 @@ void BM_ComputeDisplayColor(benchmark::State& state) {
     view.ActiveSystem = hueloom::ColorSystem(state.range(0));
     const std::vector<ValueTexts> entries = EntriesOf(view.ActiveSystem);
     std::size_t next = 0;
-    const auto start = Clock::now();
+    const double start = ThreadNanoseconds();
     for (auto _ : state) {
         hueloom::DisplayResult result = hueloom::ComputeDisplayColor(view, entries[next]);
         benchmark::DoNotOptimize(result);
         next = next + 1 == entries.size() ? 0 : next + 1;
     }
-    const std::chrono::duration<double, std::nano> spent = Clock::now() - start;
-    const double pipeline = spent.count() / double(state.iterations());
+    const double pipeline = (ThreadNanoseconds() - start) / double(state.iterations());
     // Enough bare calls for a steady figure, measured right after the pipeline.
     const double baseline = BaselineNanoseconds(std::max<std::int64_t>(state.iterations(), 200000));
     state.counters["baseline_ns"] = baseline;

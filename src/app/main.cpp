@@ -1,11 +1,16 @@
+#include "AppState.h"
+#include "Form_RGB.h"
+#include "ProgramFolder.h"
+#include "QtDialogs.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Hueloom ZenithⅡ"));
-    window.resize(480, 200);
+    QApplication::setApplicationName(QStringLiteral("Hueloom"));
+    hueloom::AppState state(hueloom::ChooseProgramFolder(QApplication::applicationDirPath()));
+    hueloom::QtDialogs dialogs;
+    hueloom::Form_RGB window(state, dialogs);
     window.show();
     return app.exec();
 }

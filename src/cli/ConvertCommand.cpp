@@ -9,20 +9,13 @@
 #include <QLocale>
 #include <QSaveFile>
 
-
 namespace hueloom {
 
 namespace {
 
-const char usageText[] =
-    "usage: hueloom-cli convert [--gamma G] [--contrast K] [--brightness B] [--hue H] [--json] "
-    "SYSTEM V1 V2 V3\n"
-    "       hueloom-cli convert --csv IN.csv [-o OUT.csv] [--gamma G] [--contrast K] "
-    "[--brightness B] [--hue H]\n";
-
 CommandOutput UsageError(const QString& problem) {
     CommandOutput result;
-    result.err = "hueloom-cli convert: " + problem.toUtf8() + "\n" + usageText;
+    result.err = "hueloom-cli convert: " + problem.toUtf8() + " (see hueloom-cli convert --help)\n";
     result.exitCode = 2;
     return result;
 }
@@ -36,8 +29,8 @@ QByteArray EntryJson(const EntryDisplay& shown) {
     if (shown.shown()) {
         const EntryValues& v = shown.result.values;
         const DisplayRgb& rgb = shown.result.rgb;
-        json.raw("values", '[' + JsonNumber(v.V1) + ',' + JsonNumber(v.V2) + ',' +
-                               JsonNumber(v.V3) + ']')
+        json.raw("values",
+                 '[' + JsonNumber(v.V1) + ',' + JsonNumber(v.V2) + ',' + JsonNumber(v.V3) + ']')
             .text("hex", rgb.HexText)
             .raw("rgb", '[' + QByteArray::number(rgb.R) + ',' + QByteArray::number(rgb.G) + ',' +
                             QByteArray::number(rgb.B) + ']');

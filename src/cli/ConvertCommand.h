@@ -14,6 +14,12 @@ struct CommandOutput {
     int exitCode = 0;
 };
 
+inline constexpr char ConvertUsage[] =
+    "usage: hueloom-cli convert [--gamma G] [--contrast K] [--brightness B] [--hue H] [--json] "
+    "SYSTEM V1 V2 V3\n"
+    "       hueloom-cli convert --csv IN.csv [-o OUT.csv] [--gamma G] [--contrast K] "
+    "[--brightness B] [--hue H]\n";
+
 // hueloom-cli convert …; args are the words after "convert".
 CommandOutput RunConvert(const QStringList& args);
 

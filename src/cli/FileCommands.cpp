@@ -24,9 +24,9 @@ CommandOutput Failure(const char* command, const QString& problem, int exitCode)
     return out;
 }
 
-CommandOutput UsageError(const char* command, const char* usage) {
+CommandOutput UsageError(const char* usage) {
     CommandOutput out;
-    out.err = QByteArray("usage: hueloom-cli ") + command + ' ' + usage + '\n';
+    out.err = usage;
     out.exitCode = 2;
     return out;
 }
@@ -81,7 +81,6 @@ QByteArray RecordJson(const ColorRecord& r) {
 } // namespace
 
 CommandOutput RunList(const QStringList& args) {
-    const char* usage = "FILE.hl [--items | --json]";
     QString path;
     bool items = false, json = false;
     for (const QString& a : args) {
@@ -90,12 +89,12 @@ CommandOutput RunList(const QStringList& args) {
         else if (a == QLatin1String("--json"))
             json = true;
         else if (a.startsWith(QLatin1String("--")) || !path.isEmpty())
-            return UsageError("list", usage);
+            return UsageError(ListUsage);
         else
             path = a;
     }
     if (path.isEmpty() || (items && json))
-        return UsageError("list", usage);
+        return UsageError(ListUsage);
 
     DataFileContents contents;
     CommandOutput out;
@@ -109,9 +108,9 @@ CommandOutput RunList(const QStringList& args) {
         if (json)
             out.out += (i ? ",\n" : "\n") + RecordJson(r);
         else
-            out.out += (items ? ItemListLine(n, r) : ValueSummaryLine(n, r, LeadMark::OneBlank))
-                           .toUtf8() +
-                       '\n';
+            out.out +=
+                (items ? ItemListLine(n, r) : ValueSummaryLine(n, r, LeadMark::OneBlank)).toUtf8() +
+                '\n';
     }
     if (json)
         out.out += "\n]\n";
@@ -120,7 +119,7 @@ CommandOutput RunList(const QStringList& args) {
 
 CommandOutput RunCheck(const QStringList& args) {
     if (args.size() != 1 || args[0].startsWith(QLatin1String("--")))
-        return UsageError("check", "FILE.hl");
+        return UsageError(CheckUsage);
     DataFileContents contents;
     CommandOutput out;
     if (!ReadAsOpen("check", args[0], contents, out))
@@ -146,9 +145,8 @@ CommandOutput RunCheck(const QStringList& args) {
 
 CommandOutput RunSettings(const QStringList& args, const QString& programFolder) {
     if (args.size() > 1 || (!args.isEmpty() && args[0].startsWith(QLatin1String("--"))))
-        return UsageError("settings", "[FILE]");
-    const QString path =
-        args.isEmpty() ? programFolder + u'/' + SettingsFileName : args.front();
+        return UsageError(SettingsUsage);
+    const QString path = args.isEmpty() ? programFolder + u'/' + SettingsFileName : args.front();
     // The settings file lives in the program folder: its own folder stands for it.
     const QString folder =
         args.isEmpty() ? programFolder : QFileInfo(path).absoluteDir().absolutePath();
@@ -168,8 +166,8 @@ CommandOutput RunSettings(const QStringList& args, const QString& programFolder)
         .number("Contrast", v.Contrast)
         .number("Brightness", v.Brightness)
         .integer("ActiveSystem", v.ActiveSystem)
-        .raw("BackgroundColor", v.BackgroundColor == 0 ? QByteArray("null")
-                                                       : JsonNumber(v.BackgroundColor))
+        .raw("BackgroundColor",
+             v.BackgroundColor == 0 ? QByteArray("null") : JsonNumber(v.BackgroundColor))
         .text("WhitePoint", QString::fromLatin1(r.WhitePoint.toHex()))
         .number("SwatchWidthMm", v.SwatchWidthMm)
         .number("SwatchHeightMm", v.SwatchHeightMm)

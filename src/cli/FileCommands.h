@@ -4,6 +4,10 @@
 
 namespace hueloom {
 
+inline constexpr char ListUsage[] = "usage: hueloom-cli list FILE.hl [--items | --json]\n";
+inline constexpr char CheckUsage[] = "usage: hueloom-cli check FILE.hl\n";
+inline constexpr char SettingsUsage[] = "usage: hueloom-cli settings [FILE]\n";
+
 // hueloom-cli list FILE.hl [--items | --json]
 CommandOutput RunList(const QStringList& args);
 // hueloom-cli check FILE.hl

@@ -60,8 +60,12 @@ template <typename Number> QByteArray Shortest(Number value) {
 }
 } // namespace
 
-QByteArray JsonNumber(float value) { return Shortest(value); }
-QByteArray JsonNumber(double value) { return Shortest(value); }
+QByteArray JsonNumber(float value) {
+    return Shortest(value);
+}
+QByteArray JsonNumber(double value) {
+    return Shortest(value);
+}
 
 JsonObject& JsonObject::raw(const char* key, const QByteArray& json) {
     if (body_.size() > 1)

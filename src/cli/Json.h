@@ -19,7 +19,9 @@ public:
     JsonObject& text(const char* key, const QString& value) { return raw(key, JsonString(value)); }
     JsonObject& number(const char* key, double value) { return raw(key, JsonNumber(value)); }
     JsonObject& number(const char* key, float value) { return raw(key, JsonNumber(value)); }
-    JsonObject& integer(const char* key, qint64 value) { return raw(key, QByteArray::number(value)); }
+    JsonObject& integer(const char* key, qint64 value) {
+        return raw(key, QByteArray::number(value));
+    }
     JsonObject& boolean(const char* key, bool value) { return raw(key, value ? "true" : "false"); }
     QByteArray bytes() const { return body_ + '}'; }
 

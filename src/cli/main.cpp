@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -33,6 +34,18 @@ int main(int argc, char* argv[]) {
         return args.isEmpty() ? 2 : 0;
     }
     const QString command = args.takeFirst();
+    const std::pair<const char*, const char*> usages[] = {{"convert", hueloom::ConvertUsage},
+                                                          {"list", hueloom::ListUsage},
+                                                          {"check", hueloom::CheckUsage},
+                                                          {"settings", hueloom::SettingsUsage}};
+    if (args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))) {
+        for (const auto& [name, text] : usages) {
+            if (command == QLatin1String(name)) {
+                Write(stdout, text);
+                return 0;
+            }
+        }
+    }
     hueloom::CommandOutput result;
     if (command == QLatin1String("convert")) {
         result = hueloom::RunConvert(args);

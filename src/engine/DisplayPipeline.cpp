@@ -4,6 +4,7 @@
 #include "TextFunctions.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace hueloom {
@@ -54,6 +55,8 @@ void RotateHue(double& a, double& b, float hueCorrection) {
     b = chroma * std::sin(h);
 }
 
+constexpr char hexDigits[] = "0123456789ABCDEF";
+
 void FillRgb(DisplayRgb& rgb, int r, int g, int b) {
     rgb.R = static_cast<std::int16_t>(r);
     rgb.G = static_cast<std::int16_t>(g);
@@ -61,27 +64,41 @@ void FillRgb(DisplayRgb& rgb, int r, int g, int b) {
     rgb.HexR = HexPair(r);
     rgb.HexG = HexPair(g);
     rgb.HexB = HexPair(b);
-    rgb.HexText = rgb.HexR + rgb.HexG + rgb.HexB;
-    rgb.ColorValueText = QStringLiteral("&h") + rgb.HexB + rgb.HexG + rgb.HexR;
+    const char16_t hex[6] = {char16_t(hexDigits[r >> 4]), char16_t(hexDigits[r & 15]),
+                             char16_t(hexDigits[g >> 4]), char16_t(hexDigits[g & 15]),
+                             char16_t(hexDigits[b >> 4]), char16_t(hexDigits[b & 15])};
+    rgb.HexText = QString(reinterpret_cast<const QChar*>(hex), 6);
+    const char16_t value[8] = {u'&', u'h', hex[4], hex[5], hex[2], hex[3], hex[0], hex[1]};
+    rgb.ColorValueText = QString(reinterpret_cast<const QChar*>(value), 8);
 }
 
 } // namespace
 
 QString HexPair(int channel) {
+    // Shared texts: a display makes three of these, and they need not be built each time.
+    static const std::array<QString, 256> pairs = [] {
+        std::array<QString, 256> table;
+        for (int c = 0; c < 256; ++c)
+            table[std::size_t(c)] = QString(QChar(hexDigits[c >> 4])) + QChar(hexDigits[c & 15]);
+        return table;
+    }();
+    if (channel >= 0 && channel < 256)
+        return pairs[std::size_t(channel)];
     return QString::number(channel, 16).toUpper().rightJustified(2, QLatin1Char('0'));
 }
 
 DisplayResult ComputeDisplayColor(const ViewSettings& view, const ValueTexts& texts) {
     DisplayResult out;
-    out.texts = texts;
     if (!(view.DisplayGamma > 0)) {
         out.status = PipelineStatus::GammaNotPositive;
+        out.texts = texts;
         return out;
     }
     out.WhitePoint = QStringLiteral("D65");
     const int system = view.ActiveSystem;
 
     if (system == SystemRGB) {
+        out.texts = texts;
         const double r = ReadNumber(texts[0]);
         const double g = ReadNumber(texts[1]);
         const float b = ToSingle(ReadNumber(texts[2]));
@@ -99,11 +116,12 @@ DisplayResult ComputeDisplayColor(const ViewSettings& view, const ValueTexts& te
     }
 
     if (system == SystemMunsell) {
-        const MunsellLab lab = MunsellToLab(texts, view.HueCorrection);
+        MunsellLab lab = MunsellToLab(texts, view.HueCorrection);
         out.values = lab.values;
-        out.munsell = lab.munsell;
-        out.texts = lab.texts;
+        out.munsell = std::move(lab.munsell);
+        out.texts = std::move(lab.texts);
     } else {
+        out.texts = texts;
         out.values = {ToSingle(ReadNumber(texts[0])), ToSingle(ReadNumber(texts[1])),
                       ToSingle(ReadNumber(texts[2]))};
     }

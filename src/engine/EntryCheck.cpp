@@ -32,7 +32,7 @@ void CheckMunsell(EntryCheck& check, const ValueTexts& raw, const ValueTexts& na
     m.MunsellFamily = letters;
 
     const qsizetype p = MunsellFamilyStart(narrow[0]);
-    const double h = ReadNumber(narrow[0].left(p));
+    const double h = ReadNumber(QStringView(narrow[0]).left(p));
     // A hue number past the double range is an overflow, reported as a bad hue.
     if (letters.isEmpty() || !familyList.contains(letters) || !std::isfinite(h)) {
         check.message = MessageHueInvalid;

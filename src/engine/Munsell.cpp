@@ -37,7 +37,18 @@ constexpr std::array<const char*, 10> familyNames = {"R",  "YR", "Y",  "GY", "G"
                                                      "BG", "B",  "PB", "P",  "RP"};
 } // namespace
 
-int MunsellFamilyNumber(const QString& family) {
+// The family names as shared texts, so that reading a notation need not copy them.
+const QString& FamilyName(int f) {
+    static const std::array<QString, 10> names = [] {
+        std::array<QString, 10> table;
+        for (int i = 0; i < 10; ++i)
+            table[std::size_t(i)] = QString::fromLatin1(familyNames[std::size_t(i)]);
+        return table;
+    }();
+    return names[std::size_t(f - 1)];
+}
+
+int MunsellFamilyNumber(QStringView family) {
     for (int f = 1; f <= 10; ++f) {
         if (family == QLatin1String(familyNames[f - 1]))
             return f;
@@ -103,23 +114,29 @@ MunsellLab MunsellToLab(const ValueTexts& texts, float hueCorrection) {
     MunsellLab out;
     MunsellParts& m = out.munsell;
     m.MunsellHueText = NarrowText(texts[0]);
-    m.MunsellValue = ToSingle(ReadNumber(NarrowText(texts[1])));
-    m.MunsellChroma = ToSingle(ReadNumber(NarrowText(texts[2])));
+    m.MunsellValue = ToSingle(ReadNarrowedNumber(texts[1]));
+    m.MunsellChroma = ToSingle(ReadNarrowedNumber(texts[2]));
 
     const qsizetype p = MunsellFamilyStart(m.MunsellHueText);
-    m.MunsellFamily = m.MunsellHueText.mid(p);
-    const double h = ReadNumber(m.MunsellHueText.left(p));
+    const QStringView familyView = QStringView(m.MunsellHueText).mid(p);
+    const int family = MunsellFamilyNumber(familyView);
+    m.MunsellFamily = family > 0 ? FamilyName(family) : familyView.toString();
+    const double h = ReadNumber(QStringView(m.MunsellHueText).left(p));
     out.hueNumber = h;
 
     if (m.MunsellFamily == QLatin1String("N")) {
         out.texts = {QStringLiteral("N"), NumberText(m.MunsellValue), QString()};
     } else {
-        out.texts = {NumberText(h) + m.MunsellFamily, NumberText(m.MunsellValue),
+        // A notation already in its normal form keeps its own text.
+        const QString number = NumberText(h);
+        const bool same = m.MunsellHueText.size() == number.size() + m.MunsellFamily.size() &&
+                          m.MunsellHueText.startsWith(number) &&
+                          m.MunsellHueText.endsWith(m.MunsellFamily);
+        out.texts = {same ? m.MunsellHueText : number + m.MunsellFamily, NumberText(m.MunsellValue),
                      NumberText(m.MunsellChroma)};
     }
 
     const float lightness = ToSingle(10.0 * m.MunsellValue);
-    const int family = MunsellFamilyNumber(m.MunsellFamily);
     const double factor = MunsellChromaFactor(h, family);
     const double angle = MunsellHueAngle(h, family);
     const double theta = Pi * 2 * (angle / 100 + hueCorrection * 3.6 / 360);

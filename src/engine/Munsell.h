@@ -12,7 +12,7 @@ extern const std::array<float, 41> HueAngleStart;
 extern const std::array<float, 41> HueAngleSlope;
 
 // Family number 1–10 (R … RP) of an exact family name, 0 for anything else (N included).
-int MunsellFamilyNumber(const QString& family);
+int MunsellFamilyNumber(QStringView family);
 
 // Chroma factor F(h) of a family 1–10: the CIE chroma of Munsell chroma 12.
 double MunsellChromaFactor(double hueNumber, int family);

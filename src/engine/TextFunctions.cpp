@@ -1,8 +1,12 @@
 #include "TextFunctions.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
-#include <string>
+#include <cstring>
 
 namespace hueloom {
 
@@ -63,7 +67,24 @@ QString HalfWidthKatakana(char16_t c) {
 
 } // namespace
 
+namespace {
+bool Narrows(char16_t c) {
+    return (c >= 0xFF01 && c <= 0xFF5E) || c == 0x3000 || (c >= 0x3001 && c <= 0x30FC);
+}
+} // namespace
+
+bool NeedsNarrowing(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar ch) { return Narrows(ch.unicode()); });
+}
+
+double ReadNarrowedNumber(const QString& text) {
+    return NeedsNarrowing(text) ? ReadNumber(NarrowText(text)) : ReadNumber(text);
+}
+
 QString NarrowText(const QString& text) {
+    // Most texts are plain: hand them back shared, without a copy.
+    if (!NeedsNarrowing(text))
+        return text;
     QString out;
     out.reserve(text.size());
     for (QChar ch : text) {
@@ -92,11 +113,37 @@ bool IsSkipped(char16_t c) {
     return c == u' ' || c == u'\t' || c == u'\n';
 }
 
-// Reads a whole number in the given radix from the characters after "&H" / "&O".
-double ReadRadix(const std::u16string& s, std::size_t pos, int radix) {
+constexpr double exactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// Digits kept for the conversion; past this, only whether a dropped digit was non-zero
+// can still matter for the rounding, and one sticky digit stands for them.
+constexpr int keptDigits = 780;
+
+// Reads the text character by character, passing over blanks, tabs and line feeds
+// wherever they stand.
+class NumberScanner {
+public:
+    explicit NumberScanner(QStringView text) : text_(text) {}
+
+    char16_t peek() {
+        while (pos_ < text_.size() && IsSkipped(text_[pos_].unicode()))
+            ++pos_;
+        return pos_ < text_.size() ? text_[pos_].unicode() : char16_t(0);
+    }
+    void next() { ++pos_; }
+
+private:
+    QStringView text_;
+    qsizetype pos_ = 0;
+};
+
+// A whole number in the given radix after "&H" / "&O".
+double ReadRadix(NumberScanner& scan, int radix) {
     double value = 0;
-    for (; pos < s.size(); ++pos) {
-        const char16_t c = s[pos];
+    for (;;) {
+        const char16_t c = scan.peek();
         int digit = -1;
         if (c >= u'0' && c <= u'9')
             digit = c - u'0';
@@ -105,94 +152,140 @@ double ReadRadix(const std::u16string& s, std::size_t pos, int radix) {
         else if (radix == 16 && c >= u'a' && c <= u'f')
             digit = c - u'a' + 10;
         if (digit < 0 || digit >= radix)
-            break;
+            return value;
         value = value * radix + digit;
+        scan.next();
     }
-    return value;
 }
 
 } // namespace
 
-double ReadNumber(const QString& text) {
-    std::u16string s;
-    s.reserve(text.size());
-    for (QChar ch : text) {
-        if (!IsSkipped(ch.unicode()))
-            s.push_back(ch.unicode());
-    }
+namespace {
 
-    if (s.size() >= 2 && s[0] == u'&') {
-        if (s[1] == u'H' || s[1] == u'h')
-            return ReadRadix(s, 2, 16);
-        if (s[1] == u'O' || s[1] == u'o')
-            return ReadRadix(s, 2, 8);
+// Plain decimals such as "41.24" or "-5": short enough for one exact division.
+bool ReadPlainDecimal(QStringView text, double& value) {
+    const qsizetype n = text.size();
+    if (n == 0 || n > 16)
+        return false;
+    qsizetype i = 0;
+    const bool negative = text[0] == u'-';
+    if (negative || text[0] == u'+')
+        ++i;
+    std::int64_t digits = 0;
+    int count = 0, decimals = 0;
+    bool point = false;
+    for (; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            digits = digits * 10 + (c - u'0');
+            ++count;
+            decimals += point;
+        } else if (c == u'.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    if (count == 0)
+        return false;
+    const double magnitude = double(digits) / exactPowersOfTen[decimals];
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
+} // namespace
+
+double ReadNumber(QStringView text) {
+    if (double value; ReadPlainDecimal(text, value))
+        return value;
+    NumberScanner scan(text);
+    char16_t c = scan.peek();
+    if (c == u'&') {
+        scan.next();
+        c = scan.peek();
+        scan.next();
+        if (c == u'H' || c == u'h')
+            return ReadRadix(scan, 16);
+        if (c == u'O' || c == u'o')
+            return ReadRadix(scan, 8);
         return 0;
     }
 
-    std::size_t pos = 0;
     bool negative = false;
-    if (pos < s.size() && (s[pos] == u'+' || s[pos] == u'-')) {
-        negative = s[pos] == u'-';
-        ++pos;
+    if (c == u'+' || c == u'-') {
+        negative = c == u'-';
+        scan.next();
     }
 
-    // Mantissa digits, at most one point. Leading zeros are dropped and the position of
-    // the first significant digit is tracked so that an out-of-range exponent can still be
-    // told apart as overflow or underflow.
-    std::string mantissa;
-    long long pointShift = 0; // decimal exponent of the last mantissa digit
-    bool seenPoint = false;
-    bool anyDigit = false;
-    for (; pos < s.size(); ++pos) {
-        const char16_t c = s[pos];
+    // Significant digits (leading zeros dropped), and the decimal exponent of the last one
+    // kept, so that an out-of-range exponent can be told apart as overflow or underflow.
+    char buffer[keptDigits + 32];
+    int length = 0;
+    long long scale = 0;
+    bool seenPoint = false, anyDigit = false, sticky = false;
+    for (;; scan.next()) {
+        c = scan.peek();
         if (c >= u'0' && c <= u'9') {
             anyDigit = true;
-            if (mantissa.empty() && c == u'0') {
-                if (seenPoint)
-                    --pointShift;
-                continue;
+            if (length == 0 && c == u'0') {
+                scale -= seenPoint;
+            } else if (length < keptDigits) {
+                buffer[length++] = char(c);
+                scale -= seenPoint;
+            } else {
+                scale += !seenPoint;
+                sticky = sticky || c != u'0';
             }
-            mantissa.push_back(char(c));
-            if (seenPoint)
-                --pointShift;
         } else if (c == u'.' && !seenPoint) {
             seenPoint = true;
         } else {
             break;
         }
     }
-    if (!anyDigit || mantissa.empty())
+    if (!anyDigit || length == 0)
         return 0;
-
-    long long exponent = 0;
-    if (pos < s.size() && (s[pos] == u'E' || s[pos] == u'e' || s[pos] == u'D' || s[pos] == u'd')) {
-        std::size_t ep = pos + 1;
-        bool expNegative = false;
-        if (ep < s.size() && (s[ep] == u'+' || s[ep] == u'-')) {
-            expNegative = s[ep] == u'-';
-            ++ep;
-        }
-        for (; ep < s.size() && s[ep] >= u'0' && s[ep] <= u'9'; ++ep) {
-            if (exponent < 100000000)
-                exponent = exponent * 10 + (s[ep] - u'0');
-        }
-        if (expNegative)
-            exponent = -exponent;
+    if (sticky) {
+        buffer[length++] = '1';
+        --scale;
     }
 
-    const long long scale = exponent + pointShift;
-    // Decimal exponent of the leading digit decides overflow or underflow outright.
-    const long long leading = scale + static_cast<long long>(mantissa.size()) - 1;
+    if (c == u'E' || c == u'e' || c == u'D' || c == u'd') {
+        scan.next();
+        c = scan.peek();
+        bool expNegative = false;
+        if (c == u'+' || c == u'-') {
+            expNegative = c == u'-';
+            scan.next();
+        }
+        long long exponent = 0;
+        for (c = scan.peek(); c >= u'0' && c <= u'9'; scan.next(), c = scan.peek()) {
+            if (exponent < 100000000)
+                exponent = exponent * 10 + (c - u'0');
+        }
+        scale += expNegative ? -exponent : exponent;
+    }
+
+    const long long leading = scale + length - 1;
     double magnitude;
     if (leading > 400) {
         magnitude = std::numeric_limits<double>::infinity();
     } else if (leading < -400) {
         magnitude = 0;
+    } else if (length <= 15 && scale >= -22 && scale <= 22) {
+        // Both the digits and the power of ten are exact doubles, so one multiplication or
+        // division rounds correctly.
+        std::int64_t digits = 0;
+        for (int k = 0; k < length; ++k)
+            digits = digits * 10 + (buffer[k] - '0');
+        magnitude = scale >= 0 ? double(digits) * exactPowersOfTen[scale]
+                               : double(digits) / exactPowersOfTen[-scale];
     } else {
-        std::string number = mantissa + "e" + std::to_string(scale);
+        int total = length;
+        buffer[total++] = 'e';
+        const auto written = std::to_chars(buffer + total, buffer + sizeof buffer, scale);
+        total = int(written.ptr - buffer);
         magnitude = 0;
-        const auto result =
-            std::from_chars(number.data(), number.data() + number.size(), magnitude);
+        const auto result = std::from_chars(buffer, buffer + total, magnitude);
         if (result.ec == std::errc::result_out_of_range)
             magnitude = leading > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     }
@@ -201,19 +294,71 @@ double ReadNumber(const QString& text) {
 
 namespace {
 
+// Shared texts of the tenths 0.1 … 100 that value texts mostly hold (Munsell hues in steps
+// of 2.5, values, chromas), with and without the zero before the point.
+const QString& TenthsText(int tenths, bool keepLeadingZero) {
+    using Table = std::array<QString, 1001>;
+    static const std::array<Table, 2> tables = [] {
+        std::array<Table, 2> t;
+        for (int k = 1; k <= 1000; ++k) {
+            QString text = QString::number(k / 10);
+            if (k % 10 != 0)
+                text += u'.' + QString::number(k % 10);
+            t[1][std::size_t(k)] = text;
+            t[0][std::size_t(k)] = text.startsWith(QLatin1String("0.")) ? text.mid(1) : text;
+        }
+        return t;
+    }();
+    return tables[keepLeadingZero][std::size_t(tenths)];
+}
+
 QString GeneralFormat(double value, int digits, bool keepLeadingZero) {
     if (value == 0)
         return QStringLiteral("0");
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*G", digits, value);
-    QString text = QString::fromLatin1(buffer);
-    if (!keepLeadingZero) {
-        if (text.startsWith(QLatin1String("0.")))
-            text.remove(0, 1);
-        else if (text.startsWith(QLatin1String("-0.")))
-            text.remove(1, 1);
+    if (value > 0 && value <= 100) {
+        const double tenths = value * 10;
+        if (tenths == std::trunc(tenths) && std::fma(value, 10, -tenths) == 0)
+            return TenthsText(int(tenths), keepLeadingZero);
     }
-    return text;
+    // A value that is exactly a short decimal (5, 2.5, 0.25) prints as its digits.
+    const double limit = digits == 7 ? 1e7 : 1e15;
+    for (int decimals = 0; decimals <= 6; ++decimals) {
+        const double scaled = value * exactPowersOfTen[decimals];
+        if (!(std::fabs(scaled) < limit))
+            break;
+        if (scaled != std::trunc(scaled) ||
+            std::fma(value, exactPowersOfTen[decimals], -scaled) != 0)
+            continue;
+        QString text = QString::number(static_cast<qint64>(std::fabs(scaled)));
+        if (decimals > 0) {
+            if (text.size() <= decimals)
+                text.prepend(QString(decimals - text.size() + 1, u'0'));
+            text.insert(text.size() - decimals, u'.');
+            if (!keepLeadingZero && text.startsWith(QLatin1String("0.")))
+                text.remove(0, 1);
+        }
+        return value < 0 ? u'-' + text : text;
+    }
+    // The same text as printf's %.*G, without its locale.
+    char buffer[64];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
+    char* begin = buffer;
+    char* end = result.ptr;
+    for (char* p = begin; p != end; ++p) {
+        if (*p >= 'a' && *p <= 'z')
+            *p = char(*p - 'a' + 'A');
+    }
+    if (!keepLeadingZero) {
+        const bool negative = *begin == '-';
+        char* zero = begin + negative;
+        if (end - zero >= 2 && zero[0] == '0' && zero[1] == '.') {
+            // "0.5" → ".5", "-0.5" → "-.5"
+            std::memmove(zero, zero + 1, std::size_t(end - zero - 1));
+            --end;
+        }
+    }
+    return QString::fromLatin1(begin, end - begin);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 #include <cmath>
 #include <limits>
@@ -11,9 +12,12 @@ namespace hueloom {
 // half-width forms; everything else stays.
 QString NarrowText(const QString& text);
 
+// ReadNumber of the narrowed text.
+double ReadNarrowedNumber(const QString& text);
+
 // The leading number of a text, 0 when there is none. Never fails; a magnitude past the
 // range of a double reads as an infinity, which callers treat as an overflow.
-double ReadNumber(const QString& text);
+double ReadNumber(QStringView text);
 
 // General number format without a leading zero (".5", "1E+07"): at most 7 significant
 // digits for single precision, 15 for double.

@@ -31,9 +31,9 @@ QString ValueCopyText(const ValueCopySource& s) {
         text += QLatin1Char('.') + s.itemText + LineBreak;
     }
     const auto block = [&](const char* l1, const char* l2, const char* l3) {
-        text += QLatin1String(l1) + SpacedNumberText(s.values.V1) + LineBreak +
-                QLatin1String(l2) + SpacedNumberText(s.values.V2) + LineBreak +
-                QLatin1String(l3) + SpacedNumberText(s.values.V3);
+        text += QLatin1String(l1) + SpacedNumberText(s.values.V1) + LineBreak + QLatin1String(l2) +
+                SpacedNumberText(s.values.V2) + LineBreak + QLatin1String(l3) +
+                SpacedNumberText(s.values.V3);
     };
     switch (s.system) {
     case SystemXYZ:

@@ -9,8 +9,8 @@ inline const QString LineBreak = QStringLiteral("\r\n");
 
 // What the main window shows when an entry is stored from it.
 struct ScreenEntry {
-    QString itemText;   // Text_Topics
-    ValueTexts values;  // data1, data2, data3
+    QString itemText;  // Text_Topics
+    ValueTexts values; // data1, data2, data3
 };
 
 // The entry on screen as a record: item and value texts, the active system, the last

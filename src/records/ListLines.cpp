@@ -13,8 +13,12 @@ template <typename Number> QString Spaced(Number value) {
 
 } // namespace
 
-QString SpacedNumberText(double value) { return Spaced(value); }
-QString SpacedNumberText(float value) { return Spaced(value); }
+QString SpacedNumberText(double value) {
+    return Spaced(value);
+}
+QString SpacedNumberText(float value) {
+    return Spaced(value);
+}
 
 QString ShownItemText(const ColorRecord& record) {
     const QString item = record.ItemText.str();
@@ -57,8 +61,9 @@ QString ValueSummaryLine(int number, const ColorRecord& record, LeadMark mark) {
         break;
     default:
         // Only files from elsewhere carry another code: show it with the bare values.
-        line += QLatin1String(". (") + QString::number(record.System) + QLatin1Char(')') +
-                SpacedNumberText(v1) + SpacedNumberText(v2) + SpacedNumberText(v3);
+        line += QLatin1String(". (") + QString::number(record.System) + QLatin1String(") ") +
+                PlainNumberText(v1) + QLatin1Char(' ') + PlainNumberText(v2) + QLatin1Char(' ') +
+                PlainNumberText(v3);
         break;
     }
     return line;

@@ -13,7 +13,9 @@ enum class LeadMark {
 // PlainNumberText with one leading blank for a number of 0 or more (" 5", " .5", "-2.5").
 QString SpacedNumberText(double value);
 QString SpacedNumberText(float value);
-inline QString SpacedNumberText(int value) { return SpacedNumberText(double(value)); }
+inline QString SpacedNumberText(int value) {
+    return SpacedNumberText(double(value));
+}
 
 // The item text up to its first pair of blanks; empty when it holds no such pair.
 QString ShownItemText(const ColorRecord& record);

@@ -10,13 +10,13 @@ namespace hueloom {
 namespace {
 
 // Lookup tables built once from iconv: every byte sequence of the code page decoded, and
-// every character so found encoded back the way iconv chooses (the code page maps some
-// characters from two sequences).
+// every character encoded the way iconv chooses (the code page maps some characters from
+// two sequences, and some characters only one way).
 struct Tables {
-    std::array<char16_t, 256> single{};         // single bytes; 0 where not a character
-    std::array<bool, 256> isLead{};             // first byte of a double-byte character
-    std::array<char16_t, 256 * 256> dbcs{};     // (lead << 8 | trail) → character; 0 if none
-    std::array<std::uint16_t, 65536> encode{};  // character → bytes (< 0x100: one byte)
+    std::array<char16_t, 256> single{};        // single bytes; 0 where not a character
+    std::array<bool, 256> isLead{};            // first byte of a double-byte character
+    std::array<char16_t, 256 * 256> dbcs{};    // (lead << 8 | trail) → character; 0 if none
+    std::array<std::uint16_t, 65536> encode{}; // character → bytes (< 0x100: one byte)
     std::array<bool, 65536> encodable{};
 };
 
@@ -87,6 +87,12 @@ std::unique_ptr<Tables> BuildTables() {
             }
         }
     }
+    // Characters the code page maps one way only (U+301C and U+FF5E both to 81 60, U+2212 to
+    // 81 7C …) are found by asking the encoder for the rest of the plane.
+    for (int c = 0x80; c < 0x10000; ++c) {
+        if (!QChar::isSurrogate(char32_t(c)))
+            note(char16_t(c));
+    }
     iconv_close(dec);
     iconv_close(enc);
     return t;
@@ -142,8 +148,7 @@ int DecodeChar(const Tables& t, const unsigned char* bytes, qsizetype size, qsiz
 
 // A surrogate pair is one character outside the code page: one "?" for both halves.
 bool IsSurrogatePair(const char16_t* chars, qsizetype count, qsizetype i) {
-    return QChar::isHighSurrogate(chars[i]) && i + 1 < count &&
-           QChar::isLowSurrogate(chars[i + 1]);
+    return QChar::isHighSurrogate(chars[i]) && i + 1 < count && QChar::isLowSurrogate(chars[i + 1]);
 }
 
 } // namespace

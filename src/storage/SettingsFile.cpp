@@ -33,7 +33,9 @@ public:
 
     QString text() {
         const auto count = number<std::uint16_t>();
-        if (damaged_ || pos_ + count > SettingsRecordSize || pos_ + count > bytes_.size()) {
+        // A count of 0 (also one read from missing bytes) is an empty text, not damage.
+        if (damaged_ ||
+            (count != 0 && (pos_ + count > SettingsRecordSize || pos_ + count > bytes_.size()))) {
             damaged_ = true;
             return {};
         }
@@ -193,9 +195,10 @@ StartupSettings StartupDefaults(const SettingsRecord& r, const QString& programF
     const QString folder = QDir::toNativeSeparators(programFolder);
     s.DefaultFolder = HasFolderSeparator(r.DefaultFolder) ? r.DefaultFolder : folder;
     s.BrowserPath = HasFolderSeparator(r.BrowserPath) ? r.BrowserPath : DefaultBrowserPath();
-    s.HelpFilePath = HasFolderSeparator(r.HelpFilePath)
-                         ? r.HelpFilePath
-                         : QDir::toNativeSeparators(programFolder + QStringLiteral("/HueloomHelp.htm"));
+    s.HelpFilePath =
+        HasFolderSeparator(r.HelpFilePath)
+            ? r.HelpFilePath
+            : QDir::toNativeSeparators(programFolder + QStringLiteral("/HueloomHelp.htm"));
     return s;
 }
 

@@ -4,28 +4,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "CliRun.h"
+
 namespace {
-
-struct CliRun {
-    bool finished = false;
-    QByteArray out;
-    QByteArray err;
-    int exitCode = -1;
-};
-
-CliRun RunCli(const QStringList& args) {
-    QProcess process;
-    process.start(QStringLiteral(HUELOOM_CLI_PATH), args);
-    CliRun run;
-    if (!process.waitForStarted(10000))
-        return run;
-    process.closeWriteChannel();
-    run.finished = process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit;
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    run.exitCode = process.exitCode();
-    return run;
-}
 
 QByteArray Utf8(const char8_t* text) {
     return QByteArray(reinterpret_cast<const char*>(text));

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "Dialogs.h"
+#include "DisplayPipeline.h"
+#include "RecordList.h"
+#include "SettingsFile.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+namespace hueloom {
+
+// The main window's design geometry in twips, captured once at startup.
+struct LayoutBaseline {
+    int RgbRowTop = 0;
+    int NumberBoxTop = 0;
+    int LowerFrameTop = 0;
+    int ListLabelTop = 0;
+    int ListTop = 0;
+    int SwatchFrameHeight = 0;
+    int SwatchBackHeight = 0;
+    int SwatchHeight = 0;
+    int WindowWidth = 0;
+    int FullHeight = 0;
+};
+
+struct SessionState {
+    QString WindowTitle = WindowTitleText;
+    QString LineBreak = QStringLiteral("\r\n");
+    QString ProgramFolder;
+    QString DocumentPath;
+    QString PreviousPath;
+    std::int16_t OpenedFromFile = 0;
+    std::int16_t DiffersFromFile = 0;
+    std::int16_t SaveIncomplete = 0;
+    int CurrentNumber = 0;
+    std::int16_t RefreshOnSelect = 0;
+    std::int16_t DataLocked = 0;
+    std::int16_t DocumentOpen = 0;
+    QString DefaultFolder;
+    QString BrowserPath;
+    QString HelpFilePath;
+    std::int16_t SpareInteger = 6;
+    LayoutBaseline Baseline;
+};
+
+// The nine remembered choices of the spreadsheet output-items dialog.
+struct ExportOptions {
+    // all items, select items, then number, colour, item, type, values, hex, decimal
+    std::array<std::int16_t, 10> Values = {0, -1, 0, 1, 1, 1, 1, 1, 1, 1}; // 1-based
+};
+
+// All process-wide state of one running program. The application makes one and hands it
+// to every window; tests make a fresh one each.
+class AppState {
+public:
+    explicit AppState(QString programFolder) { session.ProgramFolder = std::move(programFolder); }
+
+    SessionState session;
+    ViewSettings view;
+    DisplayRgb rgb;
+    EntryValues values;
+    MunsellParts munsell;
+    std::int16_t EntryInvalid = 0;
+    RecordList records;
+    SettingsRecord settings;
+    ExportOptions exportOptions;
+
+    QString SettingsPath() const { return session.ProgramFolder + u'/' + SettingsFileName; }
+    QString BackupPath() const;
+};
+
+} // namespace hueloom

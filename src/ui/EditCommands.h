@@ -1,0 +1,62 @@
+#pragma once
+
+#include "ListLines.h"
+
+#include <QObject>
+
+namespace hueloom {
+
+class Form_RGB;
+class AppState;
+
+inline const QString MessageStoreInvalid =
+    QStringLiteral("表色系の選択が誤っているか、値が許容範囲を超えています");
+inline const QString MessageNoEntries = QStringLiteral("データが入力されていません");
+inline const QString QuestionInsert =
+    QStringLiteral("表示されているデータを現在の位置に挿入します。\r\nよろしいですか");
+inline const QString QuestionCorrect =
+    QStringLiteral("表示されているデータを現在のデータに置き換えます。\r\nよろしいですか");
+inline const QString QuestionDelete =
+    QStringLiteral("表示されているデータを削除します。\r\nよろしいですか");
+inline const QString MessageDisplayFirst = QStringLiteral("色の表示を行ってください");
+
+// Twips per millimetre of the copied colour bitmap (not 56.7: the bitmap comes out a little
+// larger than its nominal size, as it always has).
+inline constexpr int CopyTwipsPerMm = 59;
+
+// Append, insert, correct and delete; the two copies; the data lock.
+class EditCommands : public QObject {
+    Q_OBJECT
+public:
+    explicit EditCommands(Form_RGB& form);
+
+    void Append();
+    void Insert();
+    void Correct();
+    void Delete();
+    void CopyColor();
+    void CopyValues();
+    void Lock();
+    void Release();
+
+    // The size in pixels of the copied colour bitmap at the window's DPI.
+    QSize CopyBitmapSize() const;
+
+private:
+    struct Remembered {
+        QString item;
+        QString values[3];
+        float contrast = 0, brightness = 0, hue = 0;
+    };
+    Remembered RememberCurrent() const;
+    void PutBack(const Remembered& r, bool corrections);
+    // The display request of insert and correct: an overflow resets the corrections.
+    bool DisplayForStore();
+    void StoreAt(int number, bool shown, bool keepColour);
+    void SetLocked(bool locked);
+
+    Form_RGB& form_;
+    AppState& state_;
+};
+
+} // namespace hueloom

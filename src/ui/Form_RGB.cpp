@@ -1,0 +1,415 @@
+#include "Form_RGB.h"
+
+#include "EditCommands.h"
+#include "EntryView.h"
+#include "Option_form.h"
+#include "ProgramFolder.h"
+#include "SettingsFile.h"
+#include "TextFunctions.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QListView>
+#include <QMenuBar>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QStringListModel>
+
+namespace hueloom {
+
+namespace {
+
+// Design geometry in twips: left, top, width, height.
+struct Twips {
+    int left, top, width, height;
+};
+
+constexpr int DesignClientWidth = 4188;
+constexpr int DesignClientHeight = 2436;
+constexpr int BackupTimerInterval = 60000;
+
+constexpr Twips geoFrame3{0, 0, 4200, 24};
+constexpr Twips geoLabel4{228, 168, 408, 264};
+constexpr Twips geoText_Topics{792, 144, 2052, 252};
+constexpr Twips geoLabel_Records{3216, 156, 756, 156};
+constexpr Twips geoLabel_Max{3120, 324, 768, 216};
+constexpr Twips geoLabel_DATA{96, 444, 696, 252};
+constexpr Twips geodata1{792, 408, 612, 264};
+constexpr Twips geodata2{1536, 408, 612, 264};
+constexpr Twips geodata3{2232, 408, 612, 264};
+constexpr Twips geoFrame1{84, 696, 2784, 1152};
+constexpr Twips geoPicture1{120, 795, 2712, 1020};
+constexpr Twips geoPict_Color0{336, 996, 2268, 624};
+constexpr Twips geoPict_Color1{0, -12, 2268, 600};
+constexpr Twips geoCommand3{3000, 804, 1044, 264};
+constexpr Twips geoCommand_D{3000, 1068, 1044, 264};
+constexpr Twips geoCommand2{3000, 1332, 1044, 252};
+constexpr Twips geoCommand1{3000, 1584, 1044, 252};
+constexpr Twips geoLabel1{108, 1872, 228, 192};
+constexpr Twips geoText1{408, 1848, 552, 228};
+constexpr Twips geodataRGB{1140, 1884, 636, 252};
+constexpr Twips geodataR_100{1812, 1884, 372, 252};
+constexpr Twips geodataG_100{2160, 1884, 372, 252};
+constexpr Twips geodataB_100{2508, 1884, 372, 252};
+constexpr Twips geoFrame2{-24, 2100, 4212, 24};
+constexpr Twips geoLabel3{60, 2220, 372, 264};
+constexpr Twips geoCombo_Topics{384, 2160, 1140, 270};
+constexpr Twips geoLabel2{1512, 2220, 216, 204};
+constexpr Twips geoCombo1{1752, 2172, 2328, 270};
+constexpr Twips geoLabel5{4272, 2100, 156, 372};
+
+template <typename W> W* Make(QWidget* parent, const char* name) {
+    auto* w = new W(parent);
+    w->setObjectName(QLatin1String(name));
+    return w;
+}
+
+QAction* MakeAction(QMenu* menu, const char* name, const QString& caption) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QLatin1String(name));
+    return action;
+}
+
+QComboBox* MakeList(QWidget* parent, const char* name, QStringListModel*& model) {
+    auto* combo = Make<QComboBox>(parent, name);
+    model = new QStringListModel(combo);
+    combo->setModel(model);
+    // A list of 32000 lines must not be measured line by line.
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    if (auto* view = qobject_cast<QListView*>(combo->view()))
+        view->setUniformItemSizes(true);
+    return combo;
+}
+
+} // namespace
+
+Form_RGB::Form_RGB(AppState& state, Dialogs& dialogs, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      state_(state), dialogs_(dialogs) {
+    setObjectName(QStringLiteral("Form_RGB"));
+    setWindowTitle(WindowTitleText);
+    QFont font(QStringLiteral("IPAGothic"));
+    font.setPointSizeF(7.8);
+    setFont(font);
+
+    BuildControls();
+    BuildMenus();
+    entryView_ = std::make_unique<EntryView>(*this);
+    editCommands_ = std::make_unique<EditCommands>(*this);
+    optionForm_ = new Option_form(*this);
+    connect(Menu_Edit_Option, &QAction::triggered, this, [this] { optionForm_->Fill(false); });
+    Startup();
+}
+
+Form_RGB::~Form_RGB() = default;
+
+void Form_RGB::BuildControls() {
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client);
+
+    auto place = [this](QWidget* w, const Twips& g) {
+        w->setGeometry(TwipsToPixelsX(this, g.left), TwipsToPixelsY(this, g.top),
+                       TwipsToPixelsX(this, g.width), TwipsToPixelsY(this, g.height));
+    };
+    auto label = [&](const char* name, const Twips& g, const QString& caption,
+                     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
+        auto* l = Make<QLabel>(client, name);
+        l->setText(caption);
+        l->setAlignment(align);
+        place(l, g);
+        return l;
+    };
+    auto rule = [&](const char* name, const Twips& g) {
+        auto* f = Make<QFrame>(client, name);
+        f->setFrameShape(QFrame::HLine);
+        f->setFrameShadow(QFrame::Sunken);
+        place(f, g);
+        return f;
+    };
+    auto edit = [&](const char* name, const Twips& g) {
+        auto* e = Make<QLineEdit>(client, name);
+        place(e, g);
+        return e;
+    };
+    auto button = [&](const char* name, const Twips& g, const QString& caption) {
+        auto* b = Make<QPushButton>(client, name);
+        b->setText(caption);
+        place(b, g);
+        return b;
+    };
+    const Qt::Alignment centred = Qt::AlignCenter;
+
+    Frame3 = rule("Frame3", geoFrame3);
+    Label4 = label("Label4", geoLabel4, QStringLiteral("項目"));
+    Text_Topics = edit("Text_Topics", geoText_Topics);
+    Label_Records = label("Label_Records", geoLabel_Records, QStringLiteral("データ件数"));
+    Label_Max = label("Label_Max", geoLabel_Max, QString(), centred);
+    Label_DATA = label("Label_DATA", geoLabel_DATA, QStringLiteral("DATA"), centred);
+    data1 = edit("data1", geodata1);
+    data2 = edit("data2", geodata2);
+    data3 = edit("data3", geodata3);
+
+    Frame1 = Make<QFrame>(client, "Frame1");
+    Frame1->setFrameShape(QFrame::Box);
+    Frame1->setFrameShadow(QFrame::Sunken);
+    place(Frame1, geoFrame1);
+    Picture1 = Make<ColorBox>(client, "Picture1");
+    place(Picture1, geoPicture1);
+    Pict_Color0 = Make<ColorBox>(client, "Pict_Color0");
+    Pict_Color0->setColor(QColor(0xC0, 0xC0, 0xC0));
+    place(Pict_Color0, geoPict_Color0);
+    Pict_Color1 = Make<ColorBox>(Pict_Color0, "Pict_Color1");
+    place(Pict_Color1, geoPict_Color1);
+    Pict_Color1->hide();
+
+    Command3 = button("Command3", geoCommand3, QStringLiteral("値を保存　(&S)"));
+    Command3->setEnabled(false);
+    Command_D = button("Command_D", geoCommand_D, QStringLiteral("色の表示 (&D)"));
+    Command2 = button("Command2", geoCommand2, QStringLiteral("色をコピー(&C)"));
+    Command1 = button("Command1", geoCommand1, QStringLiteral("値をコピー(&T)"));
+
+    Label1 = label("Label1", geoLabel1, QStringLiteral("No."));
+    Label1->hide();
+    Text1 = edit("Text1", geoText1);
+    Text1->hide();
+    dataRGB = label("dataRGB", geodataRGB, QStringLiteral("RGBHEX"));
+    dataR_100 = label("dataR_100", geodataR_100, QStringLiteral("R10"), centred);
+    dataG_100 = label("dataG_100", geodataG_100, QStringLiteral("G10"), centred);
+    dataB_100 = label("dataB_100", geodataB_100, QStringLiteral("B10"), centred);
+
+    Frame2 = rule("Frame2", geoFrame2);
+    Label3 = label("Label3", geoLabel3, QStringLiteral("項目"));
+    Combo_Topics = MakeList(client, "Combo_Topics", itemLines);
+    place(Combo_Topics, geoCombo_Topics);
+    Label2 = label("Label2", geoLabel2, QStringLiteral("値"), Qt::AlignRight | Qt::AlignVCenter);
+    Combo1 = MakeList(client, "Combo1", valueLines);
+    place(Combo1, geoCombo1);
+    Label5 = label("Label5", geoLabel5, QStringLiteral("Label5"));
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+
+    Text_Topics->installEventFilter(this);
+}
+
+void Form_RGB::BuildMenus() {
+    QMenuBar* bar = menuBar();
+    Menu_File = bar->addMenu(QStringLiteral("ファイル(&F)"));
+    Menu_File->setObjectName(QStringLiteral("Menu_File"));
+    Menu_File_New = MakeAction(Menu_File, "Menu_File_New", QStringLiteral("新規作成(&N)"));
+    Menu_File->addSeparator();
+    Menu_File_Open = MakeAction(Menu_File, "Menu_File_Open", QStringLiteral("開く(&O)"));
+    Menu_File_Add = MakeAction(Menu_File, "Menu_File_Add", QStringLiteral("追加(&T)"));
+    Menu_File_Save = MakeAction(Menu_File, "Menu_File_Save", QStringLiteral("上書き保存(&S)"));
+    Menu_File_As = MakeAction(Menu_File, "Menu_File_As", QStringLiteral("名前を付けて保存(&A)"));
+    Menu_File->addSeparator();
+    Menu_File_Get =
+        MakeAction(Menu_File, "Menu_File_Get", QStringLiteral("Excel データの取り込み(&G)"));
+    Menu_File_Write =
+        MakeAction(Menu_File, "Menu_File_Write", QStringLiteral("Excel データの書き出し(&W)"));
+    Menu_File->addSeparator();
+    Menu_File_Doc = MakeAction(Menu_File, "Menu_File_Doc", QStringLiteral("印刷オプション(&D)"));
+    Menu_File_Print = MakeAction(Menu_File, "Menu_File_Print", QStringLiteral("印刷(&P)"));
+    Menu_File->addSeparator();
+    Menu_File_Option =
+        MakeAction(Menu_File, "Menu_File_Option", QStringLiteral("フォルダオプション(&F)"));
+    Menu_File->addSeparator();
+    Menu_File_Quit = MakeAction(Menu_File, "Menu_File_Quit", QStringLiteral("終了(&Q)"));
+
+    Menu_Edit = bar->addMenu(QStringLiteral("編集(&E)"));
+    Menu_Edit->setObjectName(QStringLiteral("Menu_Edit"));
+    Menu_Edit_Insert = MakeAction(Menu_Edit, "Menu_Edit_Insert", QStringLiteral("挿入(&I)"));
+    Menu_Edit_Correct = MakeAction(Menu_Edit, "Menu_Edit_Correct", QStringLiteral("訂正(&H)"));
+    Menu_Edit_Delete = MakeAction(Menu_Edit, "Menu_Edit_Delete", QStringLiteral("削除(&D)"));
+    Menu_Edit->addSeparator();
+    popColCopy = MakeAction(Menu_Edit, "popColCopy", QStringLiteral("色をコピー(&C)"));
+    popTextCopy = MakeAction(Menu_Edit, "popTextCopy", QStringLiteral("値をコピー(&T)"));
+    Menu_Edit->addSeparator();
+    Menu_Edit_Lock = MakeAction(Menu_Edit, "Menu_Edit_Lock", QStringLiteral("データのロック(&L)"));
+    Menu_Edit_Release =
+        MakeAction(Menu_Edit, "Menu_Edit_Release", QStringLiteral("ロックの解除(&R)"));
+    Menu_Edit_Lock->setCheckable(true);
+    Menu_Edit_Release->setCheckable(true);
+    Menu_Edit->addSeparator();
+    Menu_Edit_Palette =
+        MakeAction(Menu_Edit, "Menu_Edit_Palette", QStringLiteral("パレットの表示(&P)"));
+    Menu_Edit->addSeparator();
+    Menu_Edit_Option = MakeAction(Menu_Edit, "Menu_Edit_Option", QStringLiteral("オプション(&O)"));
+
+    Menu_Res = bar->addMenu(QStringLiteral("検索(&R)"));
+    Menu_Res->setObjectName(QStringLiteral("Menu_Res"));
+    Menu_Res_Topics = MakeAction(Menu_Res, "Menu_Res_Topics", QStringLiteral("項目から検索(&T)"));
+
+    Menu_Help = bar->addMenu(QStringLiteral("情報(&I)"));
+    Menu_Help->setObjectName(QStringLiteral("Menu_Help"));
+    MenuHelp = MakeAction(Menu_Help, "MenuHelp", QStringLiteral("ヘルプ(&H)"));
+    Menu_Help->addSeparator();
+    Menu_Version = MakeAction(Menu_Help, "Menu_Version", QStringLiteral("バージョン情報(&V)"));
+    Menu_Help->addSeparator();
+    Menu_Link = MakeAction(Menu_Help, "Menu_Link", QStringLiteral("To Lumenwick"));
+
+    menuHeightTwips_ = PixelsToTwipsY(this, bar->sizeHint().height());
+}
+
+void Form_RGB::Startup() {
+    SessionState& s = state_.session;
+    ViewSettings& v = state_.view;
+
+    // Steps 2–6: document flag, layout baseline, fixed values, backup timer.
+    s.DocumentOpen = 0;
+    LayoutBaseline& b = s.Baseline;
+    b.RgbRowTop = geodataRGB.top;
+    b.NumberBoxTop = geoText1.top;
+    b.LowerFrameTop = geoFrame2.top;
+    b.ListLabelTop = geoLabel3.top;
+    b.ListTop = geoCombo1.top;
+    b.SwatchFrameHeight = geoFrame1.height;
+    b.SwatchBackHeight = geoPicture1.height;
+    b.SwatchHeight = geoPict_Color0.height;
+    b.WindowWidth = DesignClientWidth;
+    v.HueCorrection = 0;
+    s.WindowTitle = WindowTitleText;
+    v.CorrectionMode = CorrectionSame;
+    s.LineBreak = QStringLiteral("\r\n");
+    Timer1->setInterval(BackupTimerInterval);
+    // The window's height is the menu bar and the client area.
+    b.FullHeight = DesignClientHeight + menuHeightTwips_;
+
+    // Step 9: the settings file, created empty when absent; an unreadable file gives the
+    // defaults as a missing one does.
+    EnsureFileExists(state_.SettingsPath());
+    const SettingsRead read = ReadSettingsFile(state_.SettingsPath());
+    state_.settings = read.record;
+    const StartupSettings start =
+        StartupDefaults(read.record, s.ProgramFolder, ValueOfColor(ButtonFaceColor()));
+    v = start.view;
+    s.SpareInteger = start.SpareInteger;
+    s.DefaultFolder = start.DefaultFolder;
+    s.BrowserPath = start.BrowserPath;
+    s.HelpFilePath = start.HelpFilePath;
+
+    // Step 11: the backup file exists from now on.
+    EnsureFileExists(state_.BackupPath());
+
+    // Steps 12–13.
+    Picture1->setColor(ColorFromValue(v.BackgroundColor));
+    optionForm_->SelectSystemButton(v.ActiveSystem);
+    Label_DATA->setText(SystemDataLabel(v.ActiveSystem));
+
+    // Steps 14–18: hidden number row, disabled document commands, empty document.
+    Label1->hide();
+    Text1->hide();
+    Command3->setEnabled(false);
+    for (QAction* a : {Menu_File_Add, Menu_File_Save, Menu_File_As, Menu_File_Print, Menu_File_Doc,
+                       Menu_File_Write, Menu_Edit_Insert, Menu_Edit_Correct, Menu_Edit_Delete,
+                       Menu_Edit_Lock, Menu_Edit_Release, Menu_Edit_Palette})
+        a->setEnabled(false);
+    Menu_Res->setEnabled(false);
+    Menu_Res->menuAction()->setEnabled(false);
+    state_.exportOptions = ExportOptions{};
+    Text_Topics->setEnabled(false);
+    Label4->setEnabled(false);
+    state_.records.SetRecordCount(0);
+    Label_Max->setText(SpacedNumberText(0));
+    Text1->setText(QStringLiteral("0"));
+    Text1->setEnabled(false);
+
+    // Step 20, then centre on the screen.
+    setFixedWidth(TwipsToPixelsX(this, b.WindowWidth));
+    SetWindowHeightTwips(b.FullHeight - geoLabel5.height);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    }
+}
+
+MessageAnswer Form_RGB::TitledMessage(const QString& text, MessageButtons buttons) {
+    return dialogs_.message(this, text, state_.session.WindowTitle, buttons);
+}
+
+MessageAnswer Form_RGB::UntitledMessage(const QString& text, MessageButtons buttons) {
+    return dialogs_.message(this, text, DefaultMessageTitle, buttons);
+}
+
+ValueTexts Form_RGB::ScreenTexts() const {
+    return {data1->text(), data2->text(), data3->text()};
+}
+
+void Form_RGB::SetScreenTexts(const ValueTexts& texts) {
+    // A stored text carries fill blanks; with the caret at its end a narrow box would show
+    // only those, so each box is scrolled back to the start of its value.
+    QLineEdit* const boxes[] = {data1, data2, data3};
+    for (int i = 0; i < 3; ++i) {
+        boxes[i]->setText(texts[i]);
+        boxes[i]->setCursorPosition(0);
+    }
+}
+
+QColor Form_RGB::ButtonFaceColor() const {
+    return palette().color(QPalette::Button);
+}
+
+int Form_RGB::LeastHeightTwips() const {
+    const int full = state_.session.Baseline.FullHeight;
+    return state_.session.DocumentOpen == 1 ? full : full - geoLabel5.height;
+}
+
+void Form_RGB::SetWindowHeightTwips(int twips) {
+    setMinimumHeight(TwipsToPixelsY(this, LeastHeightTwips()));
+    resize(width(), TwipsToPixelsY(this, twips));
+    PlaceForHeight();
+}
+
+void Form_RGB::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    PlaceForHeight();
+}
+
+void Form_RGB::PlaceForHeight() {
+    const LayoutBaseline& b = state_.session.Baseline;
+    if (b.FullHeight == 0)
+        return; // before startup has captured the layout
+    const int least = TwipsToPixelsY(this, LeastHeightTwips());
+    if (height() < least) {
+        resize(width(), least);
+        return;
+    }
+    const int d = height() - least;
+    auto top = [&](QWidget* w, int twips) {
+        w->move(w->x(), TwipsToPixelsY(this, twips) + d);
+    };
+    auto tall = [&](QWidget* w, int twips) {
+        w->resize(w->width(), TwipsToPixelsY(this, twips) + d);
+    };
+    top(Label1, b.RgbRowTop);
+    top(Text1, b.NumberBoxTop);
+    for (QWidget* w : {static_cast<QWidget*>(dataRGB), static_cast<QWidget*>(dataR_100),
+                       static_cast<QWidget*>(dataG_100), static_cast<QWidget*>(dataB_100)})
+        top(w, b.RgbRowTop);
+    top(Frame2, b.LowerFrameTop);
+    top(Label3, b.ListLabelTop);
+    top(Label2, b.ListLabelTop);
+    top(Combo_Topics, b.ListTop);
+    top(Combo1, b.ListTop);
+    tall(Frame1, b.SwatchFrameHeight);
+    tall(Picture1, b.SwatchBackHeight);
+    tall(Pict_Color0, b.SwatchHeight);
+}
+
+bool Form_RGB::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Text_Topics && event->type() == QEvent::FocusIn) {
+        // The caret goes to the start once the line edit has handled its own focus.
+        QMetaObject::invokeMethod(
+            Text_Topics,
+            [this] {
+                Text_Topics->deselect();
+                Text_Topics->setCursorPosition(0);
+            },
+            Qt::QueuedConnection);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace hueloom

@@ -1,0 +1,207 @@
+// hueloom-cli list, check and settings on the golden data and settings files.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "CliRun.h"
+
+namespace {
+
+QString Fixture(const QString& name) {
+    return QDir::cleanPath(qEnvironmentVariable("HUELOOM_TEST_DATA") +
+                           QStringLiteral("/../storage/fixtures/") + name);
+}
+
+QByteArray Utf8(const char8_t* text) {
+    return QByteArray(reinterpret_cast<const char*>(text));
+}
+
+QByteArray Blanks(int n) {
+    return QByteArray(n, ' ');
+}
+
+const QByteArray noData = Utf8(u8"データがありません。またはファイル形式が違います。\n");
+
+} // namespace
+
+class TestCliFiles : public QObject {
+    Q_OBJECT
+
+private slots:
+    void list_data();
+    void list();
+    void listJson();
+    void check_data();
+    void check();
+    void checkRefusesByName();
+    void settings();
+    void settingsDamaged();
+};
+
+void TestCliFiles::list_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("values") << "entries.hl" << QStringList{}
+                            << QByteArray("1. X= 41.24 Y= 21.26 Z= 1.93\n"
+                                          "2. H=5R V= 4 C= 14\n"
+                                          "3. R=255 G= 128 B= 0\n")
+                            << 0;
+    QTest::newRow("items") << "entries.hl" << QStringList{"--items"}
+                           << Utf8(u8"1.ABC\n2.夕焼けの空と海の色彩\n3.ｶﾗｰ見本 Ⅱ①髙～\n") << 0;
+    // Invalid values are listed as they are; an unknown system shows its code.
+    QTest::newRow("values as stored") << "check_mixed.hl" << QStringList{}
+                                      << QByteArray("1. X= 41.24 Y= 21.26 Z= 1.93\n"
+                                                    "2. X= 50 Y=-5 Z= 10\n"
+                                                    "3. (9) 1 2 3\n"
+                                                    "4. H=5X V= 4 C= 14\n")
+                                      << 0;
+    QTest::newRow("spare byte missing")
+        << "len_279.hl" << QStringList{"--items"} << Utf8(u8"1.ABC\n2.夕焼けの空と海の色彩\n") << 0;
+    QTest::newRow("no data") << "system0.hl" << QStringList{} << noData << 1;
+}
+
+void TestCliFiles::list() {
+    QFETCH(QString, file);
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, out);
+    QFETCH(int, exitCode);
+    const CliRun run = RunCli(QStringList{"list", Fixture(file)} + options);
+    QVERIFY(run.finished);
+    QCOMPARE(run.out, out);
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, exitCode);
+}
+
+void TestCliFiles::listJson() {
+    const CliRun run = RunCli({"list", Fixture("entries.hl"), "--json"});
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 0);
+    // Texts exactly as in memory, fill blanks included; numbers as numbers.
+    const QByteArray expected =
+        "[\n"
+        "{\"ItemText\":\"ABC" +
+        Blanks(78) +
+        "\",\"System\":1,\"Value1\":\"41.24     \",\"Value2\":\"21.26     \","
+        "\"Value3\":\"1.93      \",\"HexText\":\"FF8000\",\"R\":255,\"G\":128,\"B\":0,"
+        "\"Contrast\":0,\"Brightness\":0,\"HueCorrection\":0,\"LineEnd\":\"\\r\\n\"},\n"
+        "{\"ItemText\":\"" +
+        Utf8(u8"夕焼けの空と海の色彩") + Blanks(71) +
+        "\",\"System\":4,\"Value1\":\"5R        \",\"Value2\":\"4         \","
+        "\"Value3\":\"14        \",\"HexText\":\"BE0032\",\"R\":190,\"G\":0,\"B\":50,"
+        "\"Contrast\":12.5,\"Brightness\":-3.25,\"HueCorrection\":1.5,\"LineEnd\":\"\\r\\n\"},\n"
+        "{\"ItemText\":\"" +
+        Utf8(u8"ｶﾗｰ見本 Ⅱ①髙～") + Blanks(71) +
+        "\",\"System\":5,\"Value1\":\"255       \",\"Value2\":\"128       \","
+        "\"Value3\":\"0         \",\"HexText\":\"FF8000\",\"R\":255,\"G\":128,\"B\":0,"
+        "\"Contrast\":-99,\"Brightness\":50,\"HueCorrection\":-10,\"LineEnd\":\"\\r\\n\"}\n"
+        "]\n";
+    QCOMPARE(run.out, expected);
+}
+
+void TestCliFiles::check_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("all valid") << "entries.hl" << QByteArray("entries: 3\n") << 0;
+    QTest::newRow("invalid entries") << "check_mixed.hl"
+                                     << Utf8(u8"entries: 4\n"
+                                             u8"2: 値が誤っています。確認してください。\n"
+                                             u8"3: 表色系が不正です\n"
+                                             u8"4: 色相が不正です\n")
+                                     << 1;
+    QTest::newRow("0 bytes") << "len_0.hl" << noData << 1;
+    QTest::newRow("second System past the end") << "len_210.hl" << noData << 1;
+    QTest::newRow("record with System 0") << "system0.hl" << noData << 1;
+}
+
+void TestCliFiles::check() {
+    QFETCH(QString, file);
+    QFETCH(QByteArray, out);
+    QFETCH(int, exitCode);
+    const CliRun run = RunCli({"check", Fixture(file)});
+    QVERIFY(run.finished);
+    QCOMPARE(run.out, out);
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, exitCode);
+}
+
+void TestCliFiles::checkRefusesByName() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // A valid data file under a name without ".hl" is refused before it is read.
+    const QString txt = dir.filePath("entries.txt");
+    QVERIFY(QFile::copy(Fixture("entries.hl"), txt));
+    CliRun run = RunCli({"check", txt});
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.out, QByteArray());
+    QVERIFY2(run.err.contains(Utf8(u8"そのファイルはタイプが違います")), run.err);
+
+    const QString missing = dir.filePath("missing.hl");
+    run = RunCli({"check", missing});
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.out, QByteArray());
+    QVERIFY2(run.err.contains(missing.toUtf8()), run.err);
+}
+
+void TestCliFiles::settings() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("Hueloom.ini");
+    QVERIFY(QFile::copy(Fixture("settings_root.ini"), path));
+    CliRun run = RunCli({"settings", path});
+    QVERIFY(run.finished);
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out,
+             "{\"file\":\"" + path.toUtf8() +
+                 "\",\"exists\":true,\"damaged\":false,\"DisplayGamma\":1.8,\"Contrast\":10,"
+                 "\"Brightness\":-5,\"ActiveSystem\":3,\"BackgroundColor\":65793,"
+                 "\"WhitePoint\":\"443635\",\"SwatchWidthMm\":25,\"SwatchHeightMm\":30,"
+                 "\"SpareInteger\":7,\"Reserved35\":\"0102\","
+                 "\"Reserved37\":\"1112131415161718191a\",\"Reserved47\":\"aabb\","
+                 "\"DefaultFolder\":\"C:\\\\\",\"ReservedAfterFolder\":\"ccdd\","
+                 "\"BrowserPath\":\"C:\\\\Program Files\\\\b.exe\",\"HelpFilePath\":\"" +
+                 Utf8(u8"D:\\\\ﾍﾙﾌﾟ\\\\help.htm") +
+                 "\",\"ReservedA\":\"a1a2a3a4a5a6a7a8\",\"ReservedB\":\"b1b2b3b4b5b6b7b8\","
+                 "\"CorrectionMode\":2}\n");
+
+    // No file: the startup defaults, with the file's folder as the program folder.
+    const QString absent = dir.filePath("absent/Hueloom.ini");
+    run = RunCli({"settings", absent});
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 0);
+    const QByteArray folder = dir.filePath("absent").toUtf8();
+    QCOMPARE(run.out,
+             "{\"file\":\"" + absent.toUtf8() +
+                 "\",\"exists\":false,\"damaged\":false,\"DisplayGamma\":2.2,\"Contrast\":0,"
+                 "\"Brightness\":0,\"ActiveSystem\":1,\"BackgroundColor\":null,"
+                 "\"WhitePoint\":\"000000\",\"SwatchWidthMm\":20,\"SwatchHeightMm\":20,"
+                 "\"SpareInteger\":6,\"Reserved35\":\"0000\","
+                 "\"Reserved37\":\"00000000000000000000\",\"Reserved47\":\"0000\","
+                 "\"DefaultFolder\":\"" +
+                 folder +
+                 "\",\"ReservedAfterFolder\":\"0000\",\"BrowserPath\":\"/usr/bin/xdg-open\","
+                 "\"HelpFilePath\":\"" +
+                 folder +
+                 "/HueloomHelp.htm\",\"ReservedA\":\"0000000000000000\","
+                 "\"ReservedB\":\"0000000000000000\",\"CorrectionMode\":1}\n");
+    // Nothing was created by looking.
+    QVERIFY(!QFile::exists(absent));
+}
+
+void TestCliFiles::settingsDamaged() {
+    const CliRun run = RunCli({"settings", Fixture("settings_count_past_end.ini")});
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.out.contains("\"exists\":true,\"damaged\":true,\"DisplayGamma\":1.8,"), run.out);
+    QVERIFY2(run.out.contains("\"CorrectionMode\":1}"), run.out);
+}
+
+QTEST_GUILESS_MAIN(TestCliFiles)
+#include "tst_cli_files.moc"

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Dialogs.h"
+
+#include <QList>
+#include <QString>
+
+#include <deque>
+#include <optional>
+
+namespace hueloom {
+
+// Answers the program's dialogs from a queue and records every message shown. A message
+// or a file dialog that no answer was queued for fails the test.
+class ScriptedDialogs : public Dialogs {
+public:
+    struct Message {
+        QString text;
+        QString title;
+        MessageButtons buttons;
+    };
+
+    // Queue the answer to the next message box (Ok when nothing else is expected).
+    void expectMessage(const QString& text, const QString& title,
+                       MessageAnswer answer = MessageAnswer::Ok);
+    // Queue the answer to the next file dialog; a null QString() cancels it.
+    void expectOpenFile(const QString& path);
+    void expectSaveFile(const QString& path);
+
+    MessageAnswer message(QWidget* parent, const QString& text, const QString& title,
+                          MessageButtons buttons) override;
+    std::optional<QString> openFile(QWidget* parent, const FileRequest& request) override;
+    std::optional<QString> saveFile(QWidget* parent, const FileRequest& request) override;
+
+    // Every message shown so far, in order.
+    const QList<Message>& messages() const { return shown_; }
+    const QList<FileRequest>& fileRequests() const { return fileRequests_; }
+    // True when every queued answer was used; QVERIFY it at the end of a scenario.
+    bool allAnswered() const { return expected_.empty() && files_.empty(); }
+    // Drops what was recorded (not what is queued).
+    void clearRecord() { shown_.clear(); }
+
+    // Failures are collected here rather than thrown through Qt's event handlers.
+    QStringList failures;
+
+private:
+    std::optional<QString> nextFile(const FileRequest& request, const char* kind);
+
+    struct Expected {
+        QString text;
+        QString title;
+        MessageAnswer answer;
+    };
+    std::deque<Expected> expected_;
+    std::deque<QString> files_;
+    QList<Message> shown_;
+    QList<FileRequest> fileRequests_;
+};
+
+} // namespace hueloom
