@@ -115,6 +115,7 @@ void BM_ComputeDisplayColor(benchmark::State& state) {
     const double baseline = BaselineNanoseconds(std::max<std::int64_t>(state.iterations(), 200000));
     state.counters["baseline_ns"] = baseline;
     state.counters["ratio"] = pipeline / baseline;
+    state.counters["target_ratio"] = 3;
     state.SetLabel(hueloom::SystemDataLabel(view.ActiveSystem).toStdString());
 }
 BENCHMARK(BM_ComputeDisplayColor)->DenseRange(hueloom::SystemXYZ, hueloom::SystemRGB);

@@ -1,43 +1,50 @@
 #!/usr/bin/env bash
-# Builds the benchmarks in Release (build-bench/) and runs them. The full results go to
-# build-bench/bench-engine.json; a short summary is printed at the end.
-#   bench/run.sh [BENCHMARK FLAGS...]   e.g. --benchmark_filter=ConvertCsv
+# Builds the benchmarks in Release (build-bench/) and runs every one of them. Each program
+# writes its full results to build-bench/bench-NAME.json; a short summary is printed.
+#   bench/run.sh [BENCHMARK FLAGS...]   e.g. --benchmark_filter=Csv
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=build-bench
-out="$build/bench-engine.json"
-
 scripts/setup-deps.sh
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DHUELOOM_BENCH=ON -DHUELOOM_WERROR=ON >/dev/null
-cmake --build "$build" -j"$(nproc)" --target bench_engine
+cmake --build "$build" -j"$(nproc)" --target hueloom-benchmarks
 
-bin="$(find "$build" -type f -name bench_engine -perm -u+x | head -n 1)"
-"$bin" --benchmark_format=json --benchmark_out="$out" "$@" >/dev/null
+export QT_QPA_PLATFORM=offscreen
+outputs=()
+for bin in "$build"/bin/bench_*; do
+  name="$(basename "$bin")"
+  out="$build/$name.json"
+  echo "running $name" >&2
+  "$bin" --benchmark_format=json --benchmark_out="$out" "$@" >/dev/null
+  outputs+=("$out")
+done
 
 if ! command -v python3 >/dev/null 2>&1; then
-  echo "results: $out"
+  printf 'results: %s\n' "${outputs[@]}"
   exit 0
 fi
-python3 - "$out" <<'PY'
+python3 - "${outputs[@]}" <<'PY'
 import json, sys
 
-with open(sys.argv[1]) as f:
-    runs = [b for b in json.load(f)["benchmarks"] if b.get("run_type") != "aggregate"]
-
-print(f"{'benchmark':<40} {'time':>12}  figures")
-for b in runs:
-    name, unit, t = b["name"], b["time_unit"], b["real_time"]
-    figures = []
-    if "ratio" in b:
-        verdict = "ok" if b["ratio"] <= 3 else "over target 3"
-        figures.append(f"baseline {b['baseline_ns']:.0f} ns, ratio {b['ratio']:.2f} ({verdict})")
-    if "rows_per_second" in b:
-        figures.append(f"{b['rows_per_second']:,.0f} rows/s")
-    if name.startswith("BM_CliConvertCsv"):
-        seconds = t / {"ns": 1e9, "us": 1e6, "ms": 1e3, "s": 1}[unit]
-        figures.append("under 1 s" if seconds < 1 else "over target 1 s")
-    label = f" [{b['label']}]" if b.get("label") else ""
-    print(f"{name + label:<40} {t:>9.1f} {unit:<2}  {'; '.join(figures)}")
-print(f"full results: {sys.argv[1]}")
+print(f"{'benchmark':<48} {'time':>12}  figures")
+for path in sys.argv[1:]:
+    with open(path) as f:
+        runs = [b for b in json.load(f)["benchmarks"] if b.get("run_type") != "aggregate"]
+    for b in runs:
+        name, unit, t = b["name"], b["time_unit"], b["real_time"]
+        figures = []
+        if "ratio" in b:
+            target = b.get("target_ratio")
+            verdict = "" if target is None else (" (ok)" if b["ratio"] <= target else f" (over target {target:g})")
+            base = next((f"{k} {b[k]:.3g}" for k in b if k.startswith(("baseline", "raw_"))), "")
+            figures.append(f"{base}, ratio {b['ratio']:.2f}{verdict}")
+        if "rows_per_second" in b:
+            figures.append(f"{b['rows_per_second']:,.0f} rows/s")
+        if name.startswith("BM_CliConvertCsv"):
+            seconds = t / {"ns": 1e9, "us": 1e6, "ms": 1e3, "s": 1}[unit]
+            figures.append("under 1 s" if seconds < 1 else "over target 1 s")
+        label = f" [{b['label']}]" if b.get("label") else ""
+        print(f"{name + label:<48} {t:>9.1f} {unit:<2}  {'; '.join(figures)}")
+print("full results: " + " ".join(sys.argv[1:]))
 PY

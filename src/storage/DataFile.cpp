@@ -77,23 +77,47 @@ bool IsDataFileName(const QString& path) {
     return path.contains(QLatin1String(".hl"), Qt::CaseInsensitive);
 }
 
-DataFileContents ReadDataFile(const QString& path, qint64 maxRecords) {
+DataFileContents DecodeDataFile(const QByteArray& bytes, qint64 maxRecords) {
     DataFileContents out;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        out.outcome = DataFileOutcome::CannotRead;
-        out.error = file.errorString();
-        return out;
-    }
-    out.fileCount = RecordCountOfLength(file.size());
+    out.fileCount = RecordCountOfLength(bytes.size());
     const qint64 count = std::min(out.fileCount, std::max<qint64>(maxRecords, 0));
     if (count == 0) {
         out.outcome = DataFileOutcome::NoData;
         return out;
     }
-    // The last record may lie partly past the end: its missing bytes stay zero.
-    QByteArray bytes(count * RecordSize, '\0');
-    const qint64 wanted = std::min<qint64>(bytes.size(), file.size());
+    // The last record may lie partly past the end: its missing bytes read as zeros.
+    char last[RecordSize] = {};
+    out.records.reserve(std::size_t(count));
+    for (qint64 k = 0; k < count; ++k) {
+        const qint64 offset = k * RecordSize;
+        const char* record = bytes.constData() + offset;
+        if (offset + RecordSize > bytes.size()) {
+            std::memcpy(last, record, std::size_t(bytes.size() - offset));
+            record = last;
+        }
+        out.records.push_back(DecodeRecord(record));
+        if (out.records.back().System == 0) {
+            out.outcome = DataFileOutcome::NoData;
+            out.records.clear();
+            return out;
+        }
+    }
+    return out;
+}
+
+DataFileContents ReadDataFile(const QString& path, qint64 maxRecords) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        DataFileContents out;
+        out.outcome = DataFileOutcome::CannotRead;
+        out.error = file.errorString();
+        return out;
+    }
+    const qint64 fileCount = RecordCountOfLength(file.size());
+    const qint64 count = std::min(fileCount, std::max<qint64>(maxRecords, 0));
+    // Only the records asked for are read, however long the file is.
+    const qint64 wanted = std::min<qint64>(count * RecordSize, file.size());
+    QByteArray bytes(wanted, Qt::Uninitialized);
     qint64 got = 0;
     while (got < wanted) {
         const qint64 n = file.read(bytes.data() + got, wanted - got);
@@ -102,19 +126,13 @@ DataFileContents ReadDataFile(const QString& path, qint64 maxRecords) {
         got += n;
     }
     if (got < wanted) {
+        DataFileContents out;
         out.outcome = DataFileOutcome::CannotRead;
         out.error = file.errorString();
         return out;
     }
-    out.records.reserve(std::size_t(count));
-    for (qint64 k = 0; k < count; ++k) {
-        out.records.push_back(DecodeRecord(bytes.constData() + k * RecordSize));
-        if (out.records.back().System == 0) {
-            out.outcome = DataFileOutcome::NoData;
-            out.records.clear();
-            return out;
-        }
-    }
+    DataFileContents out = DecodeDataFile(bytes, count);
+    out.fileCount = fileCount;
     return out;
 }
 

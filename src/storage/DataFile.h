@@ -42,6 +42,9 @@ struct DataFileContents {
 // past the end reads its missing bytes as zeros. Memory stays bounded by maxRecords.
 DataFileContents ReadDataFile(const QString& path, qint64 maxRecords = RecordCapacity);
 
+// The same from the bytes of a file already in memory.
+DataFileContents DecodeDataFile(const QByteArray& bytes, qint64 maxRecords = RecordCapacity);
+
 // Writes entries 1 to the count as exactly count × 140 bytes, replacing the file whole.
 WriteResult WriteDataFile(const QString& path, const RecordList& list);
 QByteArray EncodeRecords(const RecordList& list);

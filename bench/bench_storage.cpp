@@ -1,0 +1,110 @@
+// What users wait for in the files: opening a document of 32000 entries and saving it.
+// Each figure carries its ratio to a raw read or raw atomic write of the same bytes,
+// measured in the same run.
+#include "DataFile.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+#include <chrono>
+
+namespace {
+
+using namespace hueloom;
+using Clock = std::chrono::steady_clock;
+
+// A full document: item texts in ASCII and in Japanese, every system.
+RecordList FullDocument() {
+    RecordList list;
+    list.SetRecordCount(RecordCapacity);
+    for (int n = 1; n <= RecordCapacity; ++n) {
+        ColorRecord& r = list[n];
+        r.ItemText = n % 3 == 0 ? QStringLiteral("夕焼けの空 %1 番").arg(n)
+                                : QStringLiteral("sample %1 measured under D65").arg(n);
+        r.System = std::int16_t(n % 5 + 1);
+        r.Value1 = r.System == SystemMunsell ? QStringLiteral("5R") : QStringLiteral("41.24");
+        r.Value2 = QStringLiteral("21.26");
+        r.Value3 = QStringLiteral("1.93");
+        r.HexText = QStringLiteral("FF8000");
+        r.R = 255;
+        r.G = 128;
+        r.B = 0;
+        r.LineEnd = QStringLiteral("\r\n");
+    }
+    return list;
+}
+
+double Seconds(Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+QByteArray RawRead(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+bool RawWrite(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+void BM_OpenDocument(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("full.hl"));
+    WriteDataFile(path, FullDocument());
+    double decode = 0, raw = 0;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        DataFileContents contents = ReadDataFile(path);
+        RecordList list;
+        list.SetRecordCount(int(contents.records.size()));
+        for (int n = 1; n <= list.RecordCount(); ++n)
+            list[n] = contents.records[std::size_t(n - 1)];
+        benchmark::DoNotOptimize(list);
+        decode += Seconds(Clock::now() - start);
+
+        start = Clock::now();
+        QByteArray bytes = RawRead(path);
+        benchmark::DoNotOptimize(bytes);
+        raw += Seconds(Clock::now() - start);
+    }
+    state.counters["raw_read_ms"] = 1000 * raw / double(state.iterations());
+    state.counters["ratio"] = decode / raw;
+    state.counters["target_ratio"] = 8;
+    state.SetLabel("32000 records");
+}
+BENCHMARK(BM_OpenDocument)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SaveDocument(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("full.hl"));
+    const QString rawPath = dir.filePath(QStringLiteral("raw.hl"));
+    const RecordList list = FullDocument();
+    const QByteArray bytes = EncodeRecords(list);
+    double save = 0, raw = 0;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        const WriteResult result = WriteDataFile(path, list);
+        benchmark::DoNotOptimize(result);
+        save += Seconds(Clock::now() - start);
+
+        start = Clock::now();
+        const bool ok = RawWrite(rawPath, bytes);
+        benchmark::DoNotOptimize(ok);
+        raw += Seconds(Clock::now() - start);
+    }
+    state.counters["raw_write_ms"] = 1000 * raw / double(state.iterations());
+    state.counters["ratio"] = save / raw;
+    state.counters["target_ratio"] = 3;
+    state.SetLabel("32000 records");
+}
+BENCHMARK(BM_SaveDocument)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+BENCHMARK_MAIN();
