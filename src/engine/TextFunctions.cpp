@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <string_view>
 
 namespace hueloom {
 
@@ -312,6 +314,68 @@ const QString& TenthsText(int tenths, bool keepLeadingZero) {
     return tables[keepLeadingZero][std::size_t(tenths)];
 }
 
+// printf's %G layout of a number given by its significant digits (no trailing zeros) and
+// the decimal exponent of the first of them.
+QString LayOutGeneral(bool negative, std::string_view significant, int exponent, int precision,
+                      bool keepLeadingZero) {
+    std::string text;
+    if (negative)
+        text += '-';
+    if (exponent < -4 || exponent >= precision) {
+        text += significant[0];
+        if (significant.size() > 1) {
+            text += '.';
+            text += significant.substr(1);
+        }
+        char tail[16];
+        std::snprintf(tail, sizeof tail, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+        text += tail;
+    } else if (exponent >= 0) {
+        const std::size_t whole = std::size_t(exponent) + 1;
+        if (significant.size() <= whole) {
+            text += significant;
+            text.append(whole - significant.size(), '0');
+        } else {
+            text += significant.substr(0, whole);
+            text += '.';
+            text += significant.substr(whole);
+        }
+    } else {
+        if (keepLeadingZero)
+            text += '0';
+        text += '.';
+        text.append(std::size_t(-exponent - 1), '0');
+        text += significant;
+    }
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+// Doubles: when the shortest text that reads back as the value has at most 15 significant
+// digits, rounding the value to 15 digits gives those same digits (a double's half-ulp is
+// below half a step of the 15th digit).
+bool ShortestGeneral(double value, bool keepLeadingZero, QString& out) {
+    char buffer[40];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    const std::string_view text(buffer, std::size_t(result.ptr - buffer));
+    const bool negative = text.front() == '-';
+    const std::size_t e = text.find('e');
+    std::string significant;
+    for (std::size_t i = negative; i < e; ++i) {
+        if (text[i] != '.')
+            significant += text[i];
+    }
+    while (significant.size() > 1 && significant.back() == '0')
+        significant.pop_back();
+    if (significant.size() > 15)
+        return false;
+    int exponent = 0;
+    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+'), text.data() + text.size(),
+                    exponent);
+    out = LayOutGeneral(negative, significant, exponent, 15, keepLeadingZero);
+    return true;
+}
+
 QString GeneralFormat(double value, int digits, bool keepLeadingZero) {
     if (value == 0)
         return QStringLiteral("0");
@@ -320,6 +384,11 @@ QString GeneralFormat(double value, int digits, bool keepLeadingZero) {
         if (tenths == std::trunc(tenths) && std::fma(value, 10, -tenths) == 0)
             return TenthsText(int(tenths), keepLeadingZero);
     }
+    // (Subnormal doubles hold fewer digits, so the argument does not carry over to them.)
+    if (QString text; digits == 15 && std::isfinite(value) &&
+                      std::fabs(value) >= std::numeric_limits<double>::min() &&
+                      ShortestGeneral(value, keepLeadingZero, text))
+        return text;
     // A value that is exactly a short decimal (5, 2.5, 0.25) prints as its digits.
     const double limit = digits == 7 ? 1e7 : 1e15;
     for (int decimals = 0; decimals <= 6; ++decimals) {

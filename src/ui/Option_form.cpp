@@ -47,7 +47,10 @@ Option_form::Option_form(Form_RGB& form)
     setObjectName(QStringLiteral("Option_form"));
     setWindowTitle(QStringLiteral("｢Hueloom｣オプション"));
     setModal(false);
+    setFont(form.font());
     BuildControls();
+    // The output-items dialog comes with the spreadsheet export.
+    Command1->setEnabled(false);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(Op_XYZ, &QRadioButton::toggled, this, [this](bool on) {

@@ -3,7 +3,12 @@
 #include "EntryDisplay.h"
 #include "TextFunctions.h"
 
+#include <QRegularExpression>
 #include <QTest>
+
+#include <cstring>
+#include <random>
+#include <vector>
 
 #include <cfloat>
 #include <cmath>
@@ -30,8 +35,10 @@ private slots:
     void readNumber_data();
     void readNumber();
     void readNumberHugeTexts();
+    void readNumberMatchesStrtod();
     void numberText_data();
     void numberText();
+    void numberTextMatchesPrintf();
     void roundHalfEven_data();
     void roundHalfEven();
     void toSingle_data();
@@ -354,6 +361,80 @@ void TestTextFunctions::prepareValueText() {
     QFETCH(QString, cell);
     QFETCH(QString, expected);
     QCOMPARE(PrepareValueText(cell), expected);
+}
+
+// Plain decimal and exponent texts read exactly as the C library reads them, whichever
+// path ReadNumber takes.
+void TestTextFunctions::readNumberMatchesStrtod() {
+    std::mt19937_64 random(7);
+    for (int i = 0; i < 20000; ++i) {
+        std::string text;
+        if (random() % 4 == 0)
+            text += '-';
+        const int whole = int(random() % 20), fraction = int(random() % 20);
+        for (int k = 0; k < whole; ++k)
+            text += char('0' + random() % 10);
+        if (fraction > 0 || whole == 0) {
+            text += '.';
+            for (int k = 0; k < std::max(fraction, 1); ++k)
+                text += char('0' + random() % 10);
+        }
+        if (random() % 3 == 0)
+            text += "e" + std::to_string(int(random() % 80) - 40);
+        const double expected = std::strtod(text.c_str(), nullptr);
+        QCOMPARE(ReadNumber(QString::fromStdString(text)), expected);
+    }
+}
+
+// The number texts take several fast paths; every one must give printf's %.7G / %.15G
+// (less the leading zero for the plain form) for values of every kind and magnitude.
+void TestTextFunctions::numberTextMatchesPrintf() {
+    auto reference = [](double v, int digits, bool keepZero) {
+        if (v == 0)
+            return QStringLiteral("0");
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.*G", digits, v);
+        QString text = QString::fromLatin1(buffer);
+        if (!keepZero)
+            text.replace(QRegularExpression(QStringLiteral("^(-?)0\\.")), QStringLiteral("\\1."));
+        return text;
+    };
+    std::mt19937_64 random(20261215);
+    std::vector<double> values = {0.1,
+                                  0.5,
+                                  2.5,
+                                  41.24,
+                                  100,
+                                  1000,
+                                  1234567,
+                                  12345678,
+                                  1e15,
+                                  1e14 + 0.5,
+                                  123456789012345.6,
+                                  0.0001,
+                                  0.00001,
+                                  -0.5,
+                                  1e-300};
+    for (int i = 0; i < 20000; ++i) {
+        const int decimals = int(random() % 8);
+        const double scaled = double(std::int64_t(random() % 2000001) - 1000000);
+        values.push_back(scaled / std::pow(10.0, decimals));
+        std::uint64_t bits = random();
+        double any;
+        std::memcpy(&any, &bits, sizeof any);
+        if (std::isfinite(any))
+            values.push_back(any);
+        values.push_back(std::ldexp(double(random() % 1000000), int(random() % 120) - 60));
+    }
+    for (double v : values) {
+        QCOMPARE(NumberText(v), reference(v, 15, true));
+        QCOMPARE(PlainNumberText(v), reference(v, 15, false));
+        const float f = static_cast<float>(v);
+        if (std::isfinite(f)) {
+            QCOMPARE(NumberText(f), reference(f, 7, true));
+            QCOMPARE(PlainNumberText(f), reference(f, 7, false));
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(TestTextFunctions)

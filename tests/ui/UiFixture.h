@@ -5,8 +5,8 @@
 #include "EntryView.h"
 #include "Form_RGB.h"
 #include "Option_form.h"
-#include "TextFunctions.h"
 #include "ScriptedDialogs.h"
+#include "TextFunctions.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -62,9 +62,9 @@ struct UiFixture {
         w.Command3->setEnabled(true);
         w.entryView().Clear_All();
         state->session.DocumentOpen = 1;
-        for (QAction* a : {w.Menu_Edit_Insert, w.Menu_Edit_Correct, w.Menu_Edit_Delete,
-                           w.Menu_Edit_Palette, w.Menu_Edit_Lock, w.Menu_Edit_Release,
-                           w.Menu_File_Add})
+        for (QAction* a :
+             {w.Menu_Edit_Insert, w.Menu_Edit_Correct, w.Menu_Edit_Delete, w.Menu_Edit_Palette,
+              w.Menu_Edit_Lock, w.Menu_Edit_Release, w.Menu_File_Add})
             a->setEnabled(true);
         w.Menu_Res->setEnabled(true);
         w.Menu_Res->menuAction()->setEnabled(true);

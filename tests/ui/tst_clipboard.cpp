@@ -90,7 +90,7 @@ void ClipboardTest::copyValues_data() {
     QTest::newRow("L*a*b* with a negative value")
         << -1 << false << int(SystemLab) << QStringList{"50", "-3", ".5"} << ""
         << "L*= 50\r\na*=-3\r\nb*= .5\r\nRGB=717875(R= 113, G= 120, B= 117)\r\n";
-    // The colour is the engine's (see EngineRgbLine); the notation lines matter here.
+    // The colour is the engine's; the notation lines matter here.
     QTest::newRow("Munsell") << -1 << false << int(SystemMunsell) << QStringList{"5R", "4", "14"}
                              << ""
                              << "H=5R\r\nV= 4\r\nC= 14\r\n%RGB%\r\n";

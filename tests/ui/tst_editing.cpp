@@ -61,6 +61,7 @@ private slots:
     void appendInvalid();
     void insertAtTwo_data();
     void insertAtTwo();
+    void insertFailingCheck();
     void correct_data();
     void correct();
     void deleteEntry_data();
@@ -174,6 +175,32 @@ void EditingTest::insertAtTwo_data() {
     QTest::addColumn<bool>("ok");
     QTest::newRow("OK") << true;
     QTest::newRow("Cancel") << false;
+}
+
+void EditingTest::insertFailingCheck() {
+    UiFixture f;
+    ThreeEntries(f);
+    Form_RGB& w = *f.form;
+    f.type(SystemRGB, QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3.5"),
+           QStringLiteral("誤"));
+    // Stored all the same; shown again through the item list, it fails the check again.
+    f.dialogs.expectMessage(AskInsert, Title);
+    f.dialogs.expectMessage(EntryInvalid, Untitled);
+    f.dialogs.expectMessage(EntryInvalid, Untitled);
+    w.Menu_Edit_Insert->trigger();
+    QCOMPARE(f.state->records.RecordCount(), 4);
+    QCOMPARE(UiFixture::lines(w.Combo1),
+             (QStringList{"1. R=10 G= 20 B= 30", "2. R=1 G= 2 B= 3.5", "3. R=40 G= 50 B= 60",
+                          "4. R=70 G= 80 B= 90"}));
+    QCOMPARE(UiFixture::lines(w.Combo_Topics), (QStringList{"1.一", "2.誤", "3.二", "4.三"}));
+    QCOMPARE(w.Combo1->currentIndex(), 1);
+    QCOMPARE(Fields(w), (QStringList{"誤", "1         ", "2         ", "3.5       "}));
+    // Nothing was computed for it: it is stored black.
+    const ColorRecord& stored = f.state->records[2];
+    QCOMPARE(stored.HexText.str(), QStringLiteral("000000"));
+    QCOMPARE(QList<int>({stored.R, stored.G, stored.B}), (QList<int>{0, 0, 0}));
+    QCOMPARE(w.dataRGB->text(), QStringLiteral("28323C"));
+    VERIFY_DIALOGS(f);
 }
 
 void EditingTest::insertAtTwo() {

@@ -41,6 +41,8 @@ private slots:
     void systemButtons();
     void scrollBarsRedisplay();
     void nothingRedisplayedWithoutSecondValue();
+    void invalidEntryNotRedisplayed_data();
+    void invalidEntryNotRedisplayed();
     void gamma_data();
     void gamma();
     void correctionModePair();
@@ -307,6 +309,38 @@ void OptionsTest::nothingRedisplayedWithoutSecondValue() {
     QCOMPARE(w.dataRGB->text(), QStringLiteral("767676"));
     QCOMPARE(f.state->view.Brightness, 30.0f);
     QCOMPARE(f.state->view.DisplayGamma, 1.0f);
+    VERIFY_DIALOGS(f);
+}
+
+void OptionsTest::invalidEntryNotRedisplayed_data() {
+    QTest::addColumn<int>("system");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QString>("message"); // the check's own, shown at every change
+    QTest::newRow("letters in XYZ")
+        << int(SystemXYZ) << QStringList{"50", "abc", "10"} << QString();
+    QTest::newRow("Munsell hue") << int(SystemMunsell) << QStringList{"5PR", "4", "10"}
+                                 << QStringLiteral("色相が不正です");
+}
+
+void OptionsTest::invalidEntryNotRedisplayed() {
+    QFETCH(int, system);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, message);
+    UiFixture f;
+    Option_form& o = OpenOptions(f);
+    Form_RGB& w = *f.form;
+    f.type(SystemRGB, QStringLiteral("255"), QStringLiteral("128"), QStringLiteral("0"));
+    w.Command_D->click();
+    f.type(system, typed[0], typed[1], typed[2]);
+    // A bar and its box each run the redisplay rule, so every change checks twice.
+    for (int i = 0; !message.isEmpty() && i < 4; ++i)
+        f.dialogs.expectMessage(message, Title);
+    o.HScroll2->setValue(10);
+    o.HScroll3->setValue(-10);
+    QCOMPARE(f.state->view.Contrast, 10.0f);
+    QCOMPARE(f.state->view.Brightness, -10.0f);
+    QCOMPARE(w.dataRGB->text(), QStringLiteral("FF8000"));
+    QCOMPARE(w.data1->text(), typed[0]);
     VERIFY_DIALOGS(f);
 }
 
