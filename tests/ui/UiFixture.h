@@ -8,7 +8,9 @@
 #include "ScriptedDialogs.h"
 #include "TextFunctions.h"
 
+#include <QAbstractButton>
 #include <QDir>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -119,6 +121,15 @@ struct UiFixture {
         widget->grab().save(QDir::current().filePath(name + QStringLiteral(".png")));
     }
 };
+
+// The caption a label or button shows.
+inline QString CaptionOf(const QWidget* w) {
+    if (auto* label = qobject_cast<const QLabel*>(w))
+        return label->text();
+    if (auto* button = qobject_cast<const QAbstractButton*>(w))
+        return button->text();
+    return QStringLiteral("<no caption>");
+}
 
 // Fails the test with whatever the scripted dialogs collected.
 #define VERIFY_DIALOGS(fixture)                                                                    \

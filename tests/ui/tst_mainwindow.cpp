@@ -30,14 +30,6 @@ QStringList Names(const QMenu* menu) {
     return out;
 }
 
-QString CaptionOf(const QWidget* w) {
-    if (auto* label = qobject_cast<const QLabel*>(w))
-        return label->text();
-    if (auto* button = qobject_cast<const QAbstractButton*>(w))
-        return button->text();
-    return QStringLiteral("<no caption>");
-}
-
 } // namespace
 
 class MainWindowTest : public QObject {

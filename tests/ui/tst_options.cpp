@@ -20,14 +20,6 @@ QString EngineHex(UiFixture& f) {
     return ComputeDisplayColor(f.state->view, f.form->ScreenTexts()).rgb.HexText;
 }
 
-QString CaptionOf(const QWidget* w) {
-    if (auto* label = qobject_cast<const QLabel*>(w))
-        return label->text();
-    if (auto* button = qobject_cast<const QAbstractButton*>(w))
-        return button->text();
-    return QStringLiteral("<no caption>");
-}
-
 } // namespace
 
 class OptionsTest : public QObject {
