@@ -35,8 +35,11 @@ Tristimulus FromLab(double lightness, double a, double b) {
     return t;
 }
 
-// Turns a*, b* by the hue correction (3.6° a unit), keeping the chroma.
+// Turns a*, b* by the hue correction (3.6° a unit), keeping the chroma. Without a
+// correction the entry's own a* and b* are used as they are.
 void RotateHue(double& a, double& b, float hueCorrection) {
+    if (hueCorrection == 0)
+        return;
     double h0;
     if (a != 0)
         h0 = std::atan(b / a);
@@ -64,12 +67,25 @@ void FillRgb(DisplayRgb& rgb, int r, int g, int b) {
     rgb.HexR = HexPair(r);
     rgb.HexG = HexPair(g);
     rgb.HexB = HexPair(b);
-    const char16_t hex[6] = {char16_t(hexDigits[r >> 4]), char16_t(hexDigits[r & 15]),
-                             char16_t(hexDigits[g >> 4]), char16_t(hexDigits[g & 15]),
-                             char16_t(hexDigits[b >> 4]), char16_t(hexDigits[b & 15])};
-    rgb.HexText = QString(reinterpret_cast<const QChar*>(hex), 6);
-    const char16_t value[8] = {u'&', u'h', hex[4], hex[5], hex[2], hex[3], hex[0], hex[1]};
-    rgb.ColorValueText = QString(reinterpret_cast<const QChar*>(value), 8);
+    // Colours recur (a list shown again, a palette page): the last texts made for each
+    // of a few slots are handed out shared instead of being built again.
+    struct Texts {
+        int color = -1;
+        QString hex, value;
+    };
+    thread_local std::array<Texts, 64> recent;
+    const int color = r | g << 8 | b << 16;
+    Texts& slot = recent[std::size_t((color ^ color >> 6 ^ color >> 12 ^ color >> 18) & 63)];
+    if (slot.color != color) {
+        const char16_t hex[6] = {char16_t(hexDigits[r >> 4]), char16_t(hexDigits[r & 15]),
+                                 char16_t(hexDigits[g >> 4]), char16_t(hexDigits[g & 15]),
+                                 char16_t(hexDigits[b >> 4]), char16_t(hexDigits[b & 15])};
+        const char16_t value[8] = {u'&', u'h', hex[4], hex[5], hex[2], hex[3], hex[0], hex[1]};
+        slot = {color, QString(reinterpret_cast<const QChar*>(hex), 6),
+                QString(reinterpret_cast<const QChar*>(value), 8)};
+    }
+    rgb.HexText = slot.hex;
+    rgb.ColorValueText = slot.value;
 }
 
 } // namespace

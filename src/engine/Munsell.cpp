@@ -3,6 +3,7 @@
 #include "TextFunctions.h"
 
 #include <cmath>
+#include <string>
 
 namespace hueloom {
 
@@ -49,8 +50,19 @@ const QString& FamilyName(int f) {
 }
 
 int MunsellFamilyNumber(QStringView family) {
+    // Compared character by character: this runs for every Munsell colour shown.
+    const auto is = [&family](const char* name) {
+        const qsizetype n = qsizetype(std::char_traits<char>::length(name));
+        if (family.size() != n)
+            return false;
+        for (qsizetype i = 0; i < n; ++i) {
+            if (family[i] != QLatin1Char(name[i]))
+                return false;
+        }
+        return true;
+    };
     for (int f = 1; f <= 10; ++f) {
-        if (family == QLatin1String(familyNames[f - 1]))
+        if (is(familyNames[std::size_t(f - 1)]))
             return f;
     }
     return 0;
