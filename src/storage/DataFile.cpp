@@ -69,6 +69,17 @@ ColorRecord DecodeRecord(const char* bytes) {
     return r;
 }
 
+ColorRecord DecodeRecordAt(const QByteArray& bytes, qint64 index) {
+    const qint64 offset = index * RecordSize;
+    if (offset + RecordSize <= bytes.size())
+        return DecodeRecord(bytes.constData() + offset);
+    // A last record partly past the end reads its missing bytes as zeros.
+    char record[RecordSize] = {};
+    if (offset < bytes.size())
+        std::memcpy(record, bytes.constData() + offset, std::size_t(bytes.size() - offset));
+    return DecodeRecord(record);
+}
+
 qint64 RecordCountOfLength(qint64 length) {
     return static_cast<qint64>(RoundHalfEven(double(length) / RecordSize));
 }
@@ -85,17 +96,9 @@ DataFileContents DecodeDataFile(const QByteArray& bytes, qint64 maxRecords) {
         out.outcome = DataFileOutcome::NoData;
         return out;
     }
-    // The last record may lie partly past the end: its missing bytes read as zeros.
-    char last[RecordSize] = {};
     out.records.reserve(std::size_t(count));
     for (qint64 k = 0; k < count; ++k) {
-        const qint64 offset = k * RecordSize;
-        const char* record = bytes.constData() + offset;
-        if (offset + RecordSize > bytes.size()) {
-            std::memcpy(last, record, std::size_t(bytes.size() - offset));
-            record = last;
-        }
-        out.records.push_back(DecodeRecord(record));
+        out.records.push_back(DecodeRecordAt(bytes, k));
         if (out.records.back().System == 0) {
             out.outcome = DataFileOutcome::NoData;
             out.records.clear();

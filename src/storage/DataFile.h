@@ -19,6 +19,9 @@ inline const QString DataFileFilter = QStringLiteral("hl Files (*.hl)|*.hl|All F
 void EncodeRecord(const ColorRecord& record, char* bytes);
 ColorRecord DecodeRecord(const char* bytes);
 
+// Record index (from 0) of a file's bytes.
+ColorRecord DecodeRecordAt(const QByteArray& bytes, qint64 index);
+
 // Records in a file of that many bytes: length / 140, halves to the even neighbour.
 qint64 RecordCountOfLength(qint64 length);
 

@@ -1,5 +1,6 @@
 #include "Form_RGB.h"
 
+#include "DocumentCommands.h"
 #include "EditCommands.h"
 #include "EntryView.h"
 #include "Option_form.h"
@@ -8,6 +9,7 @@
 #include "TextFunctions.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QListView>
 #include <QMenuBar>
@@ -97,6 +99,7 @@ Form_RGB::Form_RGB(AppState& state, Dialogs& dialogs, QWidget* parent)
     BuildMenus();
     entryView_ = std::make_unique<EntryView>(*this);
     editCommands_ = std::make_unique<EditCommands>(*this);
+    documentCommands_ = std::make_unique<DocumentCommands>(*this);
     optionForm_ = new Option_form(*this);
     connect(Menu_Edit_Option, &QAction::triggered, this, [this] { optionForm_->Fill(false); });
     Startup();
@@ -360,6 +363,13 @@ void Form_RGB::SetWindowHeightTwips(int twips) {
     setMinimumHeight(TwipsToPixelsY(this, LeastHeightTwips()));
     resize(width(), TwipsToPixelsY(this, twips));
     PlaceForHeight();
+}
+
+void Form_RGB::closeEvent(QCloseEvent* event) {
+    if (documentCommands_->MayClose())
+        event->accept();
+    else
+        event->ignore();
 }
 
 void Form_RGB::resizeEvent(QResizeEvent* event) {

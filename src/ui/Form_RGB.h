@@ -25,6 +25,7 @@ namespace hueloom {
 class Option_form;
 class EntryView;
 class EditCommands;
+class DocumentCommands;
 
 // The main window: its controls, menus, layout and command states. The commands live in
 // EntryView (navigation and display) and EditCommands (editing, copies, the data lock).
@@ -38,6 +39,7 @@ public:
     Dialogs& dialogs() { return dialogs_; }
     EntryView& entryView() { return *entryView_; }
     EditCommands& editCommands() { return *editCommands_; }
+    DocumentCommands& documentCommands() { return *documentCommands_; }
     Option_form& optionForm() { return *optionForm_; }
 
     // A message box titled with the window title, or with the default message title.
@@ -123,6 +125,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -135,6 +138,7 @@ private:
     Dialogs& dialogs_;
     std::unique_ptr<EntryView> entryView_;
     std::unique_ptr<EditCommands> editCommands_;
+    std::unique_ptr<DocumentCommands> documentCommands_;
     Option_form* optionForm_ = nullptr;
     int menuHeightTwips_ = 0;
 };

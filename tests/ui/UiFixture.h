@@ -50,32 +50,9 @@ struct UiFixture {
         form->Command3->click();
     }
 
-    // Leaves the window as "新規作成" does: an empty document at full height with the
-    // editing commands available. Stands in for that command until the document commands
-    // exist.
-    void newDocument() {
-        Form_RGB& w = *form;
-        w.Menu_File_Save->setEnabled(false);
-        for (QWidget* field : {w.data1, w.data2, w.data3, w.Text_Topics})
-            field->setEnabled(true);
-        w.Menu_Edit_Lock->setChecked(false);
-        w.Menu_Edit_Release->setChecked(true);
-        w.Command3->setText(QStringLiteral("値を保存　(&S)"));
-        w.Command3->setEnabled(true);
-        w.entryView().Clear_All();
-        state->session.DocumentOpen = 1;
-        for (QAction* a :
-             {w.Menu_Edit_Insert, w.Menu_Edit_Correct, w.Menu_Edit_Delete, w.Menu_Edit_Palette,
-              w.Menu_Edit_Lock, w.Menu_Edit_Release, w.Menu_File_Add})
-            a->setEnabled(true);
-        w.Menu_Res->setEnabled(true);
-        w.Menu_Res->menuAction()->setEnabled(true);
-        w.Label1->show();
-        w.Text1->show();
-        w.Text_Topics->setEnabled(true);
-        w.Label4->setEnabled(true);
-        w.SetFullHeight();
-    }
+    // 新規作成 on an empty list (asks nothing): an empty document at full height with the
+    // editing commands available.
+    void newDocument() { form->Menu_File_New->trigger(); }
 
     // The record of entry n that fill() stores: an RGB entry (n % 256, 20, 30).
     static ColorRecord sampleRecord(int n) {

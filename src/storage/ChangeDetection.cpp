@@ -1,0 +1,46 @@
+#include "ChangeDetection.h"
+
+#include "DataFile.h"
+
+#include <QFile>
+
+namespace hueloom {
+
+namespace {
+
+float Cleaned(float value, float limit) {
+    return value >= -limit && value <= limit ? value : 0;
+}
+
+} // namespace
+
+bool ListDiffersFromFile(const QString& path, RecordList& list) {
+    QFile file(path);
+    if (!file.exists())
+        return true;
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 count = RecordCountOfLength(file.size());
+    if (count == 0)
+        return true;
+    if (count != list.RecordCount())
+        return true;
+    const QByteArray bytes = file.readAll();
+    if (bytes.size() != file.size())
+        return false;
+    bool differs = false;
+    for (int n = 1; n <= list.RecordCount(); ++n) {
+        const ColorRecord f = DecodeRecordAt(bytes, n - 1);
+        ColorRecord& e = list[n];
+        e.Contrast = Cleaned(e.Contrast, 99);
+        e.Brightness = Cleaned(e.Brightness, 50);
+        e.HueCorrection = Cleaned(e.HueCorrection, 10);
+        if (e.ItemText != f.ItemText || e.Value1 != f.Value1 || e.Value2 != f.Value2 ||
+            e.Value3 != f.Value3 || e.Contrast != f.Contrast || e.Brightness != f.Brightness ||
+            e.HueCorrection != f.HueCorrection)
+            differs = true;
+    }
+    return differs;
+}
+
+} // namespace hueloom

@@ -1,0 +1,255 @@
+// New, Save, Save As, the change check and the closing sequence, played on a real window.
+#include "UiFixture.h"
+
+#include "ChangeDetection.h"
+#include "DataFile.h"
+#include "DocumentCommands.h"
+#include "SettingsFile.h"
+
+#include <QFile>
+
+using namespace hueloom;
+
+namespace {
+
+QString SaveQuestion(const QString& path) {
+    return QStringLiteral("ファイル内容") + path +
+           QStringLiteral("は変更されています。\n\r変更を保存しますか?");
+}
+
+// A new document with two stored entries, saved as a.hl in the program folder.
+QString StartWithSavedDocument(UiFixture& f) {
+    f.start();
+    f.newDocument();
+    f.append(SystemXYZ, QStringLiteral("41.24"), QStringLiteral("21.26"), QStringLiteral("1.93"),
+             QStringLiteral("夕焼け"));
+    f.append(SystemRGB, QStringLiteral("255"), QStringLiteral("128"), QStringLiteral("0"),
+             QStringLiteral("橙"));
+    const QString path = f.folder.filePath(QStringLiteral("a.hl"));
+    f.dialogs.expectSaveFile(path);
+    f.form->Menu_File_As->trigger();
+    return path;
+}
+
+} // namespace
+
+class DocumentsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void newNamesTheDocument();
+    void saveWritesTheList();
+    void closingAsksOnlyWhenChanged();
+    void closingWritesSettings();
+    void compareRules();
+    void lockedDocument();
+    void newOnAFilledList();
+    void failedSaveKeepsTheOldFile();
+};
+
+void DocumentsTest::newNamesTheDocument() {
+    UiFixture f;
+    for (const char* name : {"新規(1).hl", "新規(3).hl"}) {
+        QFile file(f.folder.filePath(QString::fromUtf8(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    f.start();
+    const int shortHeight = f.form->height();
+    f.newDocument();
+    const QString expected = f.folder.filePath(QStringLiteral("新規(2).hl"));
+    QCOMPARE(f.state->session.DocumentPath, expected);
+    QCOMPARE(f.form->windowTitle(), QStringLiteral("Hueloom 新規(2).hl"));
+    QVERIFY(!QFile::exists(expected));
+    QCOMPARE(f.state->session.DocumentOpen, std::int16_t(1));
+    QVERIFY(f.form->height() > shortHeight);
+    QVERIFY(f.form->Command3->isEnabled());
+    QCOMPARE(f.form->Command3->text(), QStringLiteral("値を保存　(&S)"));
+    QVERIFY(!f.form->Menu_File_Save->isEnabled());
+    for (QAction* a : {f.form->Menu_Edit_Insert, f.form->Menu_Edit_Correct,
+                       f.form->Menu_Edit_Delete, f.form->Menu_Edit_Palette, f.form->Menu_Edit_Lock,
+                       f.form->Menu_Edit_Release, f.form->Menu_File_Add})
+        QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
+    QVERIFY(f.form->Menu_Edit_Release->isChecked());
+    QVERIFY(f.form->Label1->isVisible());
+    QVERIFY(f.form->Text1->isVisible());
+    QVERIFY(!f.form->Text1->isEnabled());
+    QCOMPARE(f.form->Command_D->focusPolicy(), Qt::ClickFocus);
+
+    // Nothing was saved, so New again picks the same name.
+    f.newDocument();
+    QCOMPARE(f.state->session.DocumentPath, expected);
+    VERIFY_DIALOGS(f);
+}
+
+void DocumentsTest::saveWritesTheList() {
+    UiFixture f;
+    const QString path = StartWithSavedDocument(f);
+    QCOMPARE(f.form->windowTitle(), QStringLiteral("Hueloom　") + path);
+    QVERIFY(f.form->Menu_File_Save->isEnabled());
+    QCOMPARE(f.state->session.DocumentPath, path);
+    QCOMPARE(f.state->session.SaveIncomplete, std::int16_t(0));
+    const FileRequest request = f.dialogs.fileRequests().last();
+    QCOMPARE(request.filter, QStringLiteral("hl Files (*.hl)|*.hl|All Files (*.*)|*.*"));
+    QVERIFY(request.overwritePrompt);
+    QCOMPARE(request.fileName, f.folder.filePath(QStringLiteral("新規(1).hl")));
+
+    const DataFileContents saved = ReadDataFile(path);
+    QCOMPARE(saved.records.size(), std::size_t(2));
+    QCOMPARE(QFileInfo(path).size(), qint64(280));
+    QCOMPARE(saved.records[0].ItemText.str().trimmed(), QStringLiteral("夕焼け"));
+    QCOMPARE(saved.records[1].HexText.str(), QStringLiteral("FF8000"));
+
+    // Save presets the document's path and keeps the title.
+    f.dialogs.expectSaveFile(path);
+    f.form->Menu_File_Save->trigger();
+    QCOMPARE(f.dialogs.fileRequests().last().fileName, path);
+    QCOMPARE(f.form->windowTitle(), QStringLiteral("Hueloom　") + path);
+
+    VERIFY_DIALOGS(f);
+
+    // Nothing to save in an empty document.
+    UiFixture empty;
+    empty.start();
+    empty.newDocument();
+    empty.dialogs.expectMessage(QStringLiteral("データがありません"), DefaultMessageTitle);
+    empty.form->documentCommands().Save(); // as the save-changes question runs it
+    VERIFY_DIALOGS(empty);
+}
+
+void DocumentsTest::closingAsksOnlyWhenChanged() {
+    UiFixture f;
+    const QString path = StartWithSavedDocument(f);
+
+    // Changing only the system does not count.
+    f.state->records[1].System = SystemLab;
+    QVERIFY(f.form->close());
+    f.form->show();
+
+    f.state->records[1].ItemText = QStringLiteral("朝焼け");
+    f.dialogs.expectMessage(SaveQuestion(path), WindowTitleText, MessageAnswer::Cancel);
+    QVERIFY(!f.form->close());
+
+    // Yes, then the save dialog cancelled: the window stays and the next close asks again.
+    f.dialogs.expectMessage(SaveQuestion(path), WindowTitleText, MessageAnswer::Yes);
+    f.dialogs.expectSaveFile(QString());
+    QVERIFY(!f.form->close());
+    QCOMPARE(f.state->session.SaveIncomplete, std::int16_t(0));
+
+    f.dialogs.expectMessage(SaveQuestion(path), WindowTitleText, MessageAnswer::Yes);
+    f.dialogs.expectSaveFile(path);
+    QVERIFY(f.form->close());
+    QCOMPARE(ReadDataFile(path).records[0].ItemText.str().trimmed(), QStringLiteral("朝焼け"));
+    VERIFY_DIALOGS(f);
+}
+
+void DocumentsTest::closingWritesSettings() {
+    UiFixture f;
+    f.start();
+    f.form->optionForm().Fill();
+    f.form->optionForm().Text1->setText(QStringLiteral("20"));
+    f.form->optionForm().Label5->clicked();
+    QVERIFY(f.form->close());
+    const QByteArray bytes = [&] {
+        QFile file(f.folder.filePath(QStringLiteral("Hueloom.ini")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    QCOMPARE(bytes.size(), 600);
+    const SettingsRecord stored = ParseSettings(bytes).record;
+    QCOMPARE(stored.DisplayGamma, 2.2f);
+    QCOMPARE(stored.Contrast, 20.0f);
+    QCOMPARE(stored.BackgroundColor, ColorBlack);
+    QCOMPARE(stored.ActiveSystem, std::int16_t(SystemXYZ));
+    QCOMPARE(stored.SpareInteger, std::int16_t(6));
+    QCOMPARE(stored.CorrectionMode, std::int16_t(1));
+    QCOMPARE(stored.DefaultFolder, QDir::toNativeSeparators(f.folder.path()));
+    VERIFY_DIALOGS(f);
+}
+
+void DocumentsTest::compareRules() {
+    UiFixture f;
+    const QString path = StartWithSavedDocument(f);
+    DocumentCommands& documents = f.form->documentCommands();
+
+    // A correction out of range counts as 0 and is cleaned in the list.
+    f.state->records[2].HueCorrection = 12;
+    documents.compare();
+    QCOMPARE(f.state->session.DiffersFromFile, std::int16_t(0));
+    QCOMPARE(f.state->records[2].HueCorrection, 0.0f);
+
+    f.state->records[2].Brightness = 30;
+    documents.compare();
+    QCOMPARE(f.state->session.DiffersFromFile, std::int16_t(1));
+    f.state->records[2].Brightness = 0;
+
+    // A file deleted meanwhile differs, and the check leaves no file behind.
+    QVERIFY(QFile::remove(path));
+    documents.compare();
+    QCOMPARE(f.state->session.DiffersFromFile, std::int16_t(1));
+    QVERIFY(!QFile::exists(path));
+    VERIFY_DIALOGS(f);
+}
+
+void DocumentsTest::lockedDocument() {
+    UiFixture f;
+    StartWithSavedDocument(f);
+    f.form->Menu_Edit_Lock->trigger();
+    f.dialogs.expectMessage(QStringLiteral("データはロックされています。"), WindowTitleText);
+    f.form->Menu_File_Save->trigger();
+    f.dialogs.expectMessage(QStringLiteral("データはロックされています。"), WindowTitleText);
+    f.form->Menu_File_As->trigger();
+    f.dialogs.expectMessage(
+        QStringLiteral("データはロックされています。解除してから操作してください。"),
+        DefaultMessageTitle);
+    QVERIFY(!f.form->close());
+    f.dialogs.expectMessage(
+        QStringLiteral("データはロックされています。解除してから操作してください。"),
+        WindowTitleText);
+    f.form->Menu_File_New->trigger();
+    QCOMPARE(f.state->records.RecordCount(), 2);
+    VERIFY_DIALOGS(f);
+}
+
+void DocumentsTest::newOnAFilledList() {
+    UiFixture f;
+    f.start();
+    f.newDocument();
+    f.append(SystemXYZ, QStringLiteral("41.24"), QStringLiteral("21.26"), QStringLiteral("1.93"),
+             QStringLiteral("夕焼け"));
+    const QString discard = QStringLiteral(
+        "現在編集中のデータがあります。続行するとそのデータは失われます。構わず続行しますか。");
+    f.dialogs.expectMessage(discard, DefaultMessageTitle, MessageAnswer::No);
+    f.form->Menu_File_New->trigger();
+    QCOMPARE(f.state->records.RecordCount(), 1);
+
+    // Never saved: the question names the new document's path; No discards the list.
+    const QString fresh = f.folder.filePath(QStringLiteral("新規(1).hl"));
+    f.dialogs.expectMessage(discard, DefaultMessageTitle, MessageAnswer::Yes);
+    f.dialogs.expectMessage(SaveQuestion(fresh), WindowTitleText, MessageAnswer::No);
+    f.form->Menu_File_New->trigger();
+    QCOMPARE(f.state->records.RecordCount(), 0);
+    QCOMPARE(f.form->Label_Max->text(), QStringLiteral(" 0"));
+    QCOMPARE(f.state->session.DocumentPath, fresh);
+    VERIFY_DIALOGS(f);
+}
+
+void DocumentsTest::failedSaveKeepsTheOldFile() {
+    UiFixture f;
+    const QString path = StartWithSavedDocument(f);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    // A folder where the document should be: the write fails and nothing is lost.
+    const QString blocked = f.folder.filePath(QStringLiteral("folder.hl"));
+    QVERIFY(QDir().mkpath(blocked));
+    f.state->records[1].ItemText = QStringLiteral("変更");
+    f.dialogs.expectSaveFile(blocked);
+    f.form->Menu_File_Save->trigger();
+    QCOMPARE(f.state->session.SaveIncomplete, std::int16_t(1));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    VERIFY_DIALOGS(f);
+}
+
+QTEST_MAIN(DocumentsTest)
+#include "tst_documents.moc"
