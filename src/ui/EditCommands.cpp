@@ -203,9 +203,10 @@ void EditCommands::CopyColor() {
         return;
     }
     const QColor color = ColorFromValue(ReadNumber(state_.rgb.ColorValueText));
-    form_.Pict_Color1->resize(CopyBitmapSize());
+    const QSize size = CopyBitmapSize();
+    form_.Pict_Color1->resize(size);
     form_.Pict_Color1->setColor(color);
-    QImage image(CopyBitmapSize(), QImage::Format_RGB32);
+    QImage image(size, QImage::Format_RGB32);
     image.fill(color);
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();

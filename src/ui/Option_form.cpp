@@ -49,6 +49,8 @@ Option_form::Option_form(Form_RGB& form)
     setModal(false);
     setFont(form.font());
     BuildControls();
+    contrastBox_ = {Text1, HScroll2, 99, MessageContrastRange};
+    brightnessBox_ = {Text3, HScroll3, 50, MessageBrightnessRange};
     // The output-items dialog comes with the spreadsheet export.
     Command1->setEnabled(false);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -73,19 +75,17 @@ Option_form::Option_form(Form_RGB& form)
         if (on)
             SystemChosen(SystemRGB);
     });
-    connect(Text1, &QLineEdit::textChanged, this, &Option_form::ContrastTyped);
-    connect(Text3, &QLineEdit::textChanged, this, &Option_form::BrightnessTyped);
+    connect(Text1, &QLineEdit::textChanged, this,
+            [this] { CorrectionTyped(contrastBox_, state_.view.Contrast); });
+    connect(Text3, &QLineEdit::textChanged, this,
+            [this] { CorrectionTyped(brightnessBox_, state_.view.Brightness); });
     connect(Text2, &QLineEdit::textChanged, this, &Option_form::HueTyped);
     connect(gam, &QLineEdit::textChanged, this, &Option_form::GammaTyped);
     connect(HScroll2, &QScrollBar::valueChanged, this, [this](int position) {
-        state_.view.Contrast = float(position);
-        Text1->setText(PlainNumberText(state_.view.Contrast));
-        RuleR();
+        CorrectionScrolled(contrastBox_, state_.view.Contrast, position);
     });
     connect(HScroll3, &QScrollBar::valueChanged, this, [this](int position) {
-        state_.view.Brightness = float(position);
-        Text3->setText(PlainNumberText(state_.view.Brightness));
-        RuleR();
+        CorrectionScrolled(brightnessBox_, state_.view.Brightness, position);
     });
     connect(HScroll1, &QScrollBar::valueChanged, this, [this](int position) {
         const int system = state_.view.ActiveSystem;
@@ -317,31 +317,22 @@ void Option_form::RuleR() {
         form_.entryView().RunPipeline();
 }
 
-void Option_form::ContrastTyped() {
-    ViewSettings& v = state_.view;
-    v.Contrast = ToSingle(ReadNumber(Text1->text()));
-    if (v.Contrast < -99 || v.Contrast > 99) {
-        form_.dialogs().message(this, MessageContrastRange, TitleRangeError);
-        const bool low = v.Contrast < -99;
-        v.Contrast = low ? -99 : 99;
-        Text1->setText(low ? QStringLiteral("-99") : QStringLiteral("99"));
+void Option_form::CorrectionTyped(const CorrectionBox& box, float& value) {
+    value = ToSingle(ReadNumber(box.text->text()));
+    if (value < -box.limit || value > box.limit) {
+        form_.dialogs().message(this, box.rangeMessage, TitleRangeError);
+        const bool low = value < -box.limit;
+        value = low ? -box.limit : box.limit;
+        box.text->setText(QString::number(int(value)));
     }
-    HScroll2->setRange(-99, 99);
-    HScroll2->setValue(RoundedPosition(v.Contrast));
+    box.scroll->setRange(-int(box.limit), int(box.limit));
+    box.scroll->setValue(RoundedPosition(value));
     RuleR();
 }
 
-void Option_form::BrightnessTyped() {
-    ViewSettings& v = state_.view;
-    v.Brightness = ToSingle(ReadNumber(Text3->text()));
-    if (v.Brightness < -50 || v.Brightness > 50) {
-        form_.dialogs().message(this, MessageBrightnessRange, TitleRangeError);
-        const bool low = v.Brightness < -50;
-        v.Brightness = low ? -50 : 50;
-        Text3->setText(low ? QStringLiteral("-50") : QStringLiteral("50"));
-    }
-    HScroll3->setRange(-50, 50);
-    HScroll3->setValue(RoundedPosition(v.Brightness));
+void Option_form::CorrectionScrolled(const CorrectionBox& box, float& value, int position) {
+    value = float(position);
+    box.text->setText(PlainNumberText(value));
     RuleR();
 }
 

@@ -78,8 +78,15 @@ public:
 private:
     void BuildControls();
     void SystemChosen(ColorSystem system);
-    void ContrastTyped();
-    void BrightnessTyped();
+    // A correction box with its scroll bar: contrast (±99) or brightness (±50).
+    struct CorrectionBox {
+        QLineEdit* text = nullptr;
+        QScrollBar* scroll = nullptr;
+        float limit = 0;
+        QString rangeMessage;
+    };
+    void CorrectionTyped(const CorrectionBox& box, float& value);
+    void CorrectionScrolled(const CorrectionBox& box, float& value, int position);
     void HueTyped();
     void GammaTyped();
     void BackgroundChosen(double color, ClickLabel* chosen);
@@ -90,6 +97,8 @@ private:
 
     Form_RGB& form_;
     AppState& state_;
+    CorrectionBox contrastBox_;
+    CorrectionBox brightnessBox_;
 };
 
 } // namespace hueloom
