@@ -4,10 +4,10 @@
 set -euo pipefail
 
 packages=(
-  cmake g++ make pkg-config
+  cmake g++ make pkg-config ccache
   qt6-base-dev libgl-dev
   libxlsxwriter-dev liborcus-dev libixion-dev libboost-dev libfreexl-dev
-  fonts-ipafont-gothic
+  fonts-ipafont-gothic qt6-translations-l10n
   xvfb xauth poppler-utils
   libbenchmark-dev clang clang-format
 )
