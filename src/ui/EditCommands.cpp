@@ -36,7 +36,7 @@ void EditCommands::Append() {
     }
     const QString item = form_.Text_Topics->text();
     const DisplayOutcome outcome = form_.entryView().DisplayRequest();
-    if (outcome == DisplayOutcome::Invalid) {
+    if (outcome == DisplayOutcome::Invalid || outcome == DisplayOutcome::Overflow) {
         form_.TitledMessage(MessageStoreInvalid);
         state_.EntryInvalid = 0;
         return;

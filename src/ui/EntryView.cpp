@@ -125,7 +125,13 @@ DisplayOutcome EntryView::DisplayRequest() {
         form_.TitledMessage(MessageGammaInvalid);
         return DisplayOutcome::Refused;
     }
-    return RunPipeline();
+    const DisplayOutcome outcome = RunPipeline();
+    if (outcome == DisplayOutcome::Overflow) {
+        // Values that cannot be converted are an invalid entry like any other.
+        state_.EntryInvalid = 1;
+        form_.UntitledMessage(MessageEntryInvalid);
+    }
+    return outcome;
 }
 
 DisplayOutcome EntryView::RunPipeline() {

@@ -22,7 +22,7 @@ enum class DisplayOutcome {
     Shown,
     Invalid,  // the entry check failed
     Refused,  // the gamma is 0: nothing computed
-    Overflow, // a value past its type's range: nothing computed
+    Overflow, // the conversion went past a type's range: invalid, nothing computed
 };
 
 // Navigation through the entries and the display of the entry on screen.

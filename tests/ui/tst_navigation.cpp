@@ -136,6 +136,9 @@ void NavigationTest::invalidEntryKeepsColour_data() {
     QTest::newRow("Munsell value")
         << int(SystemMunsell) << QStringList{"5R", "11", "10"}
         << Shown{{QStringLiteral("明度または彩度が不正です"), Title}, invalid};
+    // Passes the check, but its colour cannot be computed.
+    QTest::newRow("L*a*b* past the single range in the conversion")
+        << int(SystemLab) << QStringList{"1" + QString(38, u'0'), "1", "1"} << Shown{invalid};
 }
 
 void NavigationTest::invalidEntryKeepsColour() {
