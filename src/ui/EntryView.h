@@ -15,6 +15,8 @@ inline const QString MessageCommentTooLong =
     QStringLiteral("コメントが長すぎます。\r\n79字以内にしてください。");
 inline const QString MessageGammaInvalid =
     QStringLiteral("γ値が不正です。正の値を指定してください。");
+// Bytes of the item text in its stored form (code page 932, two for a full-width
+// character); with them the text always fits its 81-byte field whole.
 inline constexpr int ItemTextLimit = 79;
 
 // How a display request ended.

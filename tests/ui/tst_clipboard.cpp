@@ -77,7 +77,8 @@ void ClipboardTest::copyValues_data() {
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("expected");
-    const QString item79 = QString(79, QChar(u'色'));
+    // A full item field: 79 bytes as stored.
+    const QString item79 = QString(39, QChar(u'色')) + QStringLiteral("x");
     QTest::newRow("entry 7 with its item")
         << 6 << true << int(SystemXYZ) << QStringList{"41.24", "21.26", "1.93"} << "夕焼け"
         << "7.夕焼け\r\nX= 41.24\r\nY= 21.26\r\nZ= 1.93\r\nRGB=FF000E(R= 255, G= 0, B= 14)\r\n";
@@ -98,7 +99,7 @@ void ClipboardTest::copyValues_data() {
         << 0 << false << int(SystemRGB) << QStringList{"1", "2", "3"} << "見本  と余白"
         << ".見本  と余白\r\nR= 1\r\nG= 2\r\nB= 3\r\n"
            "RGB=010203(R= 1, G= 2, B= 3)\r\n";
-    QTest::newRow("79-character item")
+    QTest::newRow("79-byte item")
         << 0 << true << int(SystemRGB) << QStringList{"0", "0", "0"} << item79
         << "1." + item79 + "\r\nR= 0\r\nG= 0\r\nB= 0\r\nRGB=000000(R= 0, G= 0, B= 0)\r\n";
 }
