@@ -1,0 +1,87 @@
+// How the windows look: nothing cut off, the width held without a window manager. Run as is
+// (96 dpi) and again with QT_SCALE_FACTOR=2 (a device pixel ratio of 2).
+#include "UiFixture.h"
+
+#include <QWindow>
+
+using namespace hueloom;
+
+namespace {
+
+// The children of the main window's client area that are shown but not wholly inside it.
+QStringList CutOff(const Form_RGB& w) {
+    QStringList out;
+    const QWidget* client = w.centralWidget();
+    if (!w.rect().contains(client->geometry()))
+        out.append(QStringLiteral("client area"));
+    for (const QWidget* child : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isVisibleTo(client) && !client->rect().contains(child->geometry())) {
+            const QRect g = child->geometry();
+            out.append(QStringLiteral("%1 at %2,%3 %4x%5")
+                           .arg(child->objectName())
+                           .arg(g.x())
+                           .arg(g.y())
+                           .arg(g.width())
+                           .arg(g.height()));
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+class AppearanceTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void nothingCutOffAtFullHeight();
+    void widthHeldWithoutWindowManager();
+
+private:
+    qreal ratio_ = 1;
+};
+
+void AppearanceTest::initTestCase() {
+    // The run under QT_SCALE_FACTOR must really draw at that ratio.
+    ratio_ = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
+    UiFixture f;
+    f.start();
+    QCOMPARE(f.form->devicePixelRatioF(), ratio_);
+    qInfo("device pixel ratio %g, %d dpi", ratio_, f.form->logicalDpiY());
+}
+
+void AppearanceTest::nothingCutOffAtFullHeight() {
+    UiFixture f;
+    f.start();
+    f.newDocument();
+    Form_RGB& w = *f.form;
+    QCOMPARE(w.height(), TwipsToPixelsY(&w, f.state->session.Baseline.FullHeight));
+    QVERIFY(w.Combo1->isVisible());
+    QVERIFY2(CutOff(w).isEmpty(), qPrintable(CutOff(w).join(QStringLiteral("; "))));
+    // Taller, the lower band moves down with the edge and stays whole.
+    w.resize(w.width(), w.height() + 37);
+    QVERIFY2(CutOff(w).isEmpty(), qPrintable(CutOff(w).join(QStringLiteral("; "))));
+    VERIFY_DIALOGS(f);
+}
+
+void AppearanceTest::widthHeldWithoutWindowManager() {
+    UiFixture f;
+    f.start();
+    f.newDocument();
+    Form_RGB& w = *f.form;
+    const int width = TwipsToPixelsX(&w, 4188);
+    const int height = w.height();
+    QCOMPARE(w.width(), width);
+    // The window system itself makes the window wider, as it does when no window manager
+    // enforces the fixed width.
+    w.windowHandle()->resize(width + 80, height + 20);
+    QTRY_COMPARE(w.windowHandle()->width(), width);
+    QCOMPARE(w.width(), width);
+    QCOMPARE(w.height(), height + 20);
+    QVERIFY(!w.Label5->isVisible());
+    QVERIFY2(CutOff(w).isEmpty(), qPrintable(CutOff(w).join(QStringLiteral("; "))));
+    VERIFY_DIALOGS(f);
+}
+
+QTEST_MAIN(AppearanceTest)
+#include "tst_appearance.moc"
