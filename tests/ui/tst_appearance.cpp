@@ -1,7 +1,13 @@
-// How the windows look: nothing cut off, the width held without a window manager. Run as is
-// (96 dpi) and again with QT_SCALE_FACTOR=2 (a device pixel ratio of 2).
+// How the windows look: nothing cut off, the width held without a window manager, Qt's own
+// texts in Japanese. Run as is (96 dpi) and again with QT_SCALE_FACTOR=2 (a device pixel
+// ratio of 2).
 #include "UiFixture.h"
 
+#include "QtDialogs.h"
+
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QPushButton>
 #include <QWindow>
 
 using namespace hueloom;
@@ -36,6 +42,7 @@ private slots:
     void initTestCase();
     void nothingCutOffAtFullHeight();
     void widthHeldWithoutWindowManager();
+    void qtTextsAreJapanese();
 
 private:
     qreal ratio_ = 1;
@@ -81,6 +88,28 @@ void AppearanceTest::widthHeldWithoutWindowManager() {
     QVERIFY(!w.Label5->isVisible());
     QVERIFY2(CutOff(w).isEmpty(), qPrintable(CutOff(w).join(QStringLiteral("; "))));
     VERIFY_DIALOGS(f);
+}
+
+void AppearanceTest::qtTextsAreJapanese() {
+    QVERIFY(InstallQtTranslation(*QCoreApplication::instance()));
+    QDialogButtonBox box(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Yes |
+                         QDialogButtonBox::No);
+    QCOMPARE(box.button(QDialogButtonBox::Ok)->text(), QStringLiteral("OK"));
+    QCOMPARE(box.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("キャンセル"));
+    QCOMPARE(box.button(QDialogButtonBox::Yes)->text(), QStringLiteral("はい(&Y)"));
+    QCOMPARE(box.button(QDialogButtonBox::No)->text(), QStringLiteral("いいえ(&N)"));
+
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    auto* lookIn = dialog.findChild<QLabel*>(QStringLiteral("lookInLabel"));
+    auto* fileName = dialog.findChild<QLabel*>(QStringLiteral("fileNameLabel"));
+    QVERIFY(lookIn && fileName);
+    QCOMPARE(lookIn->text(), QStringLiteral("アドレス:"));
+    QCOMPARE(fileName->text(), QStringLiteral("ファイル名(&N):"));
+    QCOMPARE(QCoreApplication::translate("QFileDialog",
+                                         "%1 already exists.\nDo you want to replace it?"),
+             QStringLiteral("%1 は既に存在します。\n置き換えますか?"));
 }
 
 QTEST_MAIN(AppearanceTest)
