@@ -199,6 +199,11 @@ void Form_RGB::BuildControls() {
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
 
+    for (QWidget* numbers :
+         {static_cast<QWidget*>(data1), static_cast<QWidget*>(data2), static_cast<QWidget*>(data3),
+          static_cast<QWidget*>(Text1), static_cast<QWidget*>(Combo1)})
+        numbers->setFont(NumberFont(font()));
+
     Text_Topics->installEventFilter(this);
 }
 

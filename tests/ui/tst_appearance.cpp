@@ -1,12 +1,13 @@
-// How the windows look: nothing cut off, the width held without a window manager, Qt's own
-// texts in Japanese. Run as is (96 dpi) and again with QT_SCALE_FACTOR=2 (a device pixel
-// ratio of 2).
+// How the windows look: nothing cut off, the width held without a window manager, decimal
+// points that cannot be taken for commas, Qt's own texts in Japanese. Run as is (96 dpi)
+// and again with QT_SCALE_FACTOR=2 (a device pixel ratio of 2).
 #include "UiFixture.h"
 
 #include "QtDialogs.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QPainter>
 #include <QPushButton>
 #include <QWindow>
 
@@ -34,6 +35,25 @@ QStringList CutOff(const Form_RGB& w) {
     return out;
 }
 
+// The lowest pixel row, counted from the baseline (0 is the first row below it), that
+// carries visible ink of a character drawn in the font at a device pixel ratio.
+int LowestInk(const QFont& font, QChar ch, qreal ratio) {
+    constexpr int baseline = 20;
+    QImage image(QSize(40, 40) * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPointF(10, baseline), QString(ch));
+    painter.end();
+    for (int y = image.height() - 1; y >= 0; --y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 200)
+                return y - int(baseline * ratio);
+    return std::numeric_limits<int>::min();
+}
+
 } // namespace
 
 class AppearanceTest : public QObject {
@@ -42,6 +62,7 @@ private slots:
     void initTestCase();
     void nothingCutOffAtFullHeight();
     void widthHeldWithoutWindowManager();
+    void decimalPointIsClear();
     void qtTextsAreJapanese();
 
 private:
@@ -87,6 +108,33 @@ void AppearanceTest::widthHeldWithoutWindowManager() {
     QCOMPARE(w.height(), height + 20);
     QVERIFY(!w.Label5->isVisible());
     QVERIFY2(CutOff(w).isEmpty(), qPrintable(CutOff(w).join(QStringLiteral("; "))));
+    VERIFY_DIALOGS(f);
+}
+
+void AppearanceTest::decimalPointIsClear() {
+    UiFixture f;
+    f.start();
+    Form_RGB& w = *f.form;
+    Option_form& o = w.optionForm();
+    const QList<QWidget*> boxes = {w.data1, w.data2, w.data3, w.Text1,       w.Combo1,    o.Text1,
+                                   o.Text2, o.Text3, o.gam,   o.Text_Height, o.Text_Width};
+    for (QWidget* box : boxes) {
+        const QString name =
+            box->parent() == &o ? "Option_form." + box->objectName() : box->objectName();
+        // The point sits on the baseline; a comma hangs below it.
+        for (qreal ratio : {1.0, 2.0}) {
+            const int point = LowestInk(box->font(), u'.', ratio);
+            const int comma = LowestInk(box->font(), u',', ratio);
+            QVERIFY2(point < 0,
+                     qPrintable(QStringLiteral("%1 at ratio %2: the point reaches row %3 "
+                                               "below the baseline")
+                                    .arg(name)
+                                    .arg(ratio)
+                                    .arg(point)));
+            QVERIFY2(comma >= 0, qPrintable(name));
+        }
+        QCOMPARE(box->font().pointSizeF(), w.font().pointSizeF());
+    }
     VERIFY_DIALOGS(f);
 }
 
