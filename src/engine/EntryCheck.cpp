@@ -56,11 +56,13 @@ void CheckMunsell(EntryCheck& check, const ValueTexts& raw, const ValueTexts& na
 }
 
 bool InRange(int system, const ValueTexts& narrow) {
-    double v[3];
+    // The ranges hold for the values as the display uses them, in single precision: a value
+    // that rounds into a range passes, one that rounds to 0 is 0, and one past the single
+    // range is an overflow.
+    float v[3];
     for (int i = 0; i < 3; ++i) {
-        v[i] = ReadNumber(narrow[i]);
-        // Values are held in single precision: one that cannot be is an overflow.
-        if (!FitsSingle(v[i]))
+        v[i] = ToSingle(ReadNumber(narrow[i]));
+        if (!std::isfinite(v[i]))
             return false;
     }
     switch (system) {

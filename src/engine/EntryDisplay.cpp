@@ -15,7 +15,7 @@ EntryDisplay DisplayEntry(const ViewSettings& view, const ValueTexts& texts) {
     }
     out.result = ComputeDisplayColor(view, out.check.texts);
     if (out.result.status == PipelineStatus::Overflow)
-        out.messages.append(MessageOverflow);
+        out.messages.append(MessageEntryInvalid);
     return out;
 }
 

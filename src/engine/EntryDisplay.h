@@ -7,17 +7,16 @@
 
 namespace hueloom {
 
-inline const QString MessageOverflow = QStringLiteral("オーバーフローしました。");
-
 // The entry check followed by the pipeline on the normalised texts, as the display
-// request runs them, with every message the user would see in order.
+// request runs them, with every message the user would see in order. An entry whose
+// conversion overflows is invalid, as one that fails the check.
 struct EntryDisplay {
     EntryCheck check;
     DisplayResult result; // meaningful only when shown()
     QStringList messages;
 
-    bool valid() const { return check.valid(); }
-    bool shown() const { return check.valid() && result.done(); }
+    bool valid() const { return check.valid() && result.status != PipelineStatus::Overflow; }
+    bool shown() const { return valid() && result.done(); }
     // The value texts as the screen shows them afterwards.
     const ValueTexts& texts() const { return shown() ? result.texts : check.texts; }
 };

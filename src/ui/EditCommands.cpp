@@ -36,7 +36,7 @@ void EditCommands::Append() {
     }
     const QString item = form_.Text_Topics->text();
     const DisplayOutcome outcome = form_.entryView().DisplayRequest();
-    if (outcome == DisplayOutcome::Invalid) {
+    if (outcome == DisplayOutcome::Invalid || outcome == DisplayOutcome::Overflow) {
         form_.TitledMessage(MessageStoreInvalid);
         state_.EntryInvalid = 0;
         return;
@@ -188,13 +188,18 @@ void EditCommands::Delete() {
 }
 
 QSize EditCommands::CopyBitmapSize() const {
-    // Kept within what a bitmap can hold whatever size was typed.
-    auto pixels = [](double mm, int dpi) {
-        const double px = std::nearbyint(mm * CopyTwipsPerMm * dpi / 1440.0);
-        return int(std::clamp(std::isfinite(px) ? px : 1.0, 1.0, 16384.0));
+    // At least a pixel a side whatever size was typed.
+    auto extent = [](double mm, int dpi) {
+        const double px = mm * CopyTwipsPerMm * dpi / 1440.0;
+        return std::isfinite(px) ? std::max(px, 1.0) : 1.0;
     };
-    return {pixels(state_.view.SwatchWidthMm, form_.logicalDpiX()),
-            pixels(state_.view.SwatchHeightMm, form_.logicalDpiY())};
+    const double width = extent(state_.view.SwatchWidthMm, form_.logicalDpiX());
+    const double height = extent(state_.view.SwatchHeightMm, form_.logicalDpiY());
+    const double scale = std::min(1.0, CopyBitmapMaxSide / std::max(width, height));
+    auto pixels = [scale](double extent) {
+        return int(std::max(1.0, std::nearbyint(extent * scale)));
+    };
+    return {pixels(width), pixels(height)};
 }
 
 void EditCommands::CopyColor() {

@@ -23,6 +23,10 @@ inline const QString MessageDisplayFirst = QStringLiteral("色の表示を行っ
 // Twips per millimetre of the copied colour bitmap (not 56.7: the bitmap comes out a little
 // larger than its nominal size, as it always has).
 inline constexpr int CopyTwipsPerMm = 59;
+// The copied bitmap has at most this many pixels a side, in the proportions of the size
+// set: a larger one (16384 × 16384 for 10000 mm) takes a minute to serve and other
+// programs refuse it.
+inline constexpr int CopyBitmapMaxSide = 4096;
 
 // Append, insert, correct and delete; the two copies; the data lock.
 class EditCommands : public QObject {

@@ -1,5 +1,6 @@
 #include "EntryView.h"
 
+#include "Cp932.h"
 #include "Form_RGB.h"
 #include "Option_form.h"
 #include "TextFunctions.h"
@@ -11,6 +12,26 @@
 #include <limits>
 
 namespace hueloom {
+
+namespace {
+
+// The length of the longest start of a text whose stored form takes at most limit bytes.
+qsizetype StoredPrefixLength(const QString& text, int limit) {
+    int bytes = 0;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const qsizetype n =
+            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2
+                                                                                             : 1;
+        bytes += int(EncodeCp932(text.mid(i, n)).size());
+        if (bytes > limit)
+            break;
+        i += n;
+    }
+    return i;
+}
+
+} // namespace
 
 EntryView::EntryView(Form_RGB& form) : form_(form), state_(form.state()) {
     connect(form_.Text1, &QLineEdit::textChanged, this, [this] { GoToEntry(); });
@@ -125,7 +146,13 @@ DisplayOutcome EntryView::DisplayRequest() {
         form_.TitledMessage(MessageGammaInvalid);
         return DisplayOutcome::Refused;
     }
-    return RunPipeline();
+    const DisplayOutcome outcome = RunPipeline();
+    if (outcome == DisplayOutcome::Overflow) {
+        // Values that cannot be converted are an invalid entry like any other.
+        state_.EntryInvalid = 1;
+        form_.UntitledMessage(MessageEntryInvalid);
+    }
+    return outcome;
 }
 
 DisplayOutcome EntryView::RunPipeline() {
@@ -207,10 +234,11 @@ void EntryView::Clear_All() {
 }
 
 void EntryView::ItemTextChanged(const QString& text) {
-    if (text.size() <= ItemTextLimit)
+    const qsizetype fits = StoredPrefixLength(text, ItemTextLimit);
+    if (fits == text.size())
         return;
     form_.TitledMessage(MessageCommentTooLong);
-    form_.Text_Topics->setText(text.left(ItemTextLimit));
+    form_.Text_Topics->setText(text.left(fits));
 }
 
 } // namespace hueloom

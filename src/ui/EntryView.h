@@ -15,6 +15,8 @@ inline const QString MessageCommentTooLong =
     QStringLiteral("コメントが長すぎます。\r\n79字以内にしてください。");
 inline const QString MessageGammaInvalid =
     QStringLiteral("γ値が不正です。正の値を指定してください。");
+// Bytes of the item text in its stored form (code page 932, two for a full-width
+// character); with them the text always fits its 81-byte field whole.
 inline constexpr int ItemTextLimit = 79;
 
 // How a display request ended.
@@ -22,7 +24,7 @@ enum class DisplayOutcome {
     Shown,
     Invalid,  // the entry check failed
     Refused,  // the gamma is 0: nothing computed
-    Overflow, // a value past its type's range: nothing computed
+    Overflow, // the conversion went past a type's range: invalid, nothing computed
 };
 
 // Navigation through the entries and the display of the entry on screen.

@@ -21,16 +21,19 @@ namespace hueloom {
 
 namespace {
 
-// Design geometry in twips: left, top, width, height.
+// Design geometry in twips: left, top, width, height. Everything lies inside the client
+// area: the lower band is tall enough for its lists (with a few pixels to spare for
+// rounding at any scale), its labels stand level with the lists, and the rules end at the
+// edges.
 struct Twips {
     int left, top, width, height;
 };
 
 constexpr int DesignClientWidth = 4188;
-constexpr int DesignClientHeight = 2436;
+constexpr int DesignClientHeight = 2496;
 constexpr int BackupTimerInterval = 60000;
 
-constexpr Twips geoFrame3{0, 0, 4200, 24};
+constexpr Twips geoFrame3{0, 0, 4188, 24};
 constexpr Twips geoLabel4{228, 168, 408, 264};
 constexpr Twips geoText_Topics{792, 144, 2052, 252};
 constexpr Twips geoLabel_Records{3216, 156, 756, 156};
@@ -53,12 +56,13 @@ constexpr Twips geodataRGB{1140, 1884, 636, 252};
 constexpr Twips geodataR_100{1812, 1884, 372, 252};
 constexpr Twips geodataG_100{2160, 1884, 372, 252};
 constexpr Twips geodataB_100{2508, 1884, 372, 252};
-constexpr Twips geoFrame2{-24, 2100, 4212, 24};
-constexpr Twips geoLabel3{60, 2220, 372, 264};
-constexpr Twips geoCombo_Topics{384, 2160, 1140, 270};
-constexpr Twips geoLabel2{1512, 2220, 216, 204};
+constexpr Twips geoFrame2{0, 2100, 4188, 24};
+constexpr Twips geoLabel3{60, 2172, 372, 270};
+constexpr Twips geoCombo_Topics{384, 2172, 1140, 270};
+constexpr Twips geoLabel2{1512, 2172, 216, 270};
 constexpr Twips geoCombo1{1752, 2172, 2328, 270};
-constexpr Twips geoLabel5{4272, 2100, 156, 372};
+// Only its height counts: that of the lower band, which the short window leaves out.
+constexpr Twips geoLabel5{4272, 2100, 156, 432};
 
 template <typename W> W* Make(QWidget* parent, const char* name) {
     auto* w = new W(parent);
@@ -190,9 +194,15 @@ void Form_RGB::BuildControls() {
     Combo1 = MakeList(client, "Combo1", valueLines);
     place(Combo1, geoCombo1);
     Label5 = label("Label5", geoLabel5, QStringLiteral("Label5"));
+    Label5->hide();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
+
+    for (QWidget* numbers :
+         {static_cast<QWidget*>(data1), static_cast<QWidget*>(data2), static_cast<QWidget*>(data3),
+          static_cast<QWidget*>(Text1), static_cast<QWidget*>(Combo1)})
+        numbers->setFont(NumberFont(font()));
 
     Text_Topics->installEventFilter(this);
 }
@@ -382,10 +392,14 @@ void Form_RGB::PlaceForHeight() {
     if (b.FullHeight == 0)
         return; // before startup has captured the layout
     const int least = TwipsToPixelsY(this, LeastHeightTwips());
+    const int fixedWidth = TwipsToPixelsX(this, b.WindowWidth);
     if (height() < least) {
-        resize(width(), least);
+        resize(fixedWidth, least);
         return;
     }
+    // The width is held here as well: without a window manager nothing else keeps it.
+    if (width() != fixedWidth)
+        resize(fixedWidth, height());
     const int d = height() - least;
     auto top = [&](QWidget* w, int twips) {
         w->move(w->x(), TwipsToPixelsY(this, twips) + d);

@@ -49,6 +49,8 @@ Option_form::Option_form(Form_RGB& form)
     setModal(false);
     setFont(form.font());
     BuildControls();
+    for (QLineEdit* numbers : {Text1, Text2, Text3, gam, Text_Height, Text_Width})
+        numbers->setFont(NumberFont(font()));
     contrastBox_ = {Text1, HScroll2, 99, MessageContrastRange};
     brightnessBox_ = {Text3, HScroll3, 50, MessageBrightnessRange};
     // The output-items dialog comes with the spreadsheet export.

@@ -2,7 +2,14 @@
 
 #include "Dialogs.h"
 
+class QCoreApplication;
+
 namespace hueloom {
+
+// Loads Qt's Japanese texts (qtbase_ja from Qt's translations folder) into the application,
+// so that Qt's standard buttons and file dialogs speak the program's language. False when
+// the translation is not installed; Qt's English texts then stay.
+bool InstallQtTranslation(QCoreApplication& app);
 
 // Real Qt dialogs.
 class QtDialogs : public Dialogs {

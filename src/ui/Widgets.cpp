@@ -47,6 +47,12 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
 }
 
+QFont NumberFont(const QFont& base) {
+    QFont font = base;
+    font.setFamilies({QStringLiteral("IPAPGothic")});
+    return font;
+}
+
 int TwipsToPixelsX(const QWidget* widget, int twips) {
     return int(std::lround(twips * widget->logicalDpiX() / 1440.0));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QLabel>
 #include <QWidget>
 
@@ -43,6 +44,11 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
+
+// The font of the boxes that hold numbers: the window's font in IPAGothic's proportional
+// variant, whose decimal point stands clear above the baseline at 7.8 pt, where
+// IPAGothic's own is drawn like a comma ("2.2" reads "2,2"). Same size, same line height.
+QFont NumberFont(const QFont& base);
 
 // Twips (1/1440 inch) to pixels at a widget's logical DPI.
 int TwipsToPixelsX(const QWidget* widget, int twips);

@@ -89,6 +89,18 @@ void TestEntryCheck::validate_data() {
     Invalid("xyy y above 1", xyy, "0.3", "1.01", "50");
     Invalid("xyy Y above 120", xyy, "0.3", "0.3", "120.5");
 
+    // The ranges hold for the values in single precision, as the display reads them.
+    const QString e46 = "0." + QString(45, u'0') + "1"; // 1E-46: 0 in single precision
+    const QString e45 = "0." + QString(44, u'0') + "1"; // 1E-45: the least single above 0
+    Valid("xyy x rounds to 1", xyy, "1.00000001", "0.3", "50", "1.00000001", "0.3", "50");
+    Valid("xyy Y rounds to 120", xyy, "0.3", "0.3", "120.000001", "0.3", "0.3", "120.000001");
+    Invalid("xyy x one single step above 1", xyy, "1.0000001", "0.3", "50");
+    Invalid("xyy y rounds to 0", xyy, "0.3", e46, "50");
+    Invalid("xyz X rounds to 0", xyz, e46, "1", "1");
+    Invalid("xyz Z rounds to 0", xyz, "1", "1", U(u"０．") + QString(45, u'0') + "1");
+    Valid("xyz X least single", xyz, e45, "1", "1", e45, "1", "1");
+    Valid("lab L rounds to -0", lab, "-" + e46, "0", "0", "-" + e46, "0", "0");
+
     // L*a*b*: L* not negative, a* and b* free.
     Valid("lab L 0, a b empty", lab, "0", none, none, "0", none, none);
     Valid("lab negative a", lab, "0", "-20", "35", "0", "-20", "35");

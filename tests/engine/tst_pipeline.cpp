@@ -583,13 +583,16 @@ void TestPipeline::displayEntryShowsNormalisedEntry() {
     QCOMPARE(grey.texts(), (ValueTexts{"N", "0", ""}));
     QCOMPARE(grey.result.values, (EntryValues{0, 0, 0}));
 
-    // A valid entry that overflows is not shown, and leaves the texts as checked.
+    // An entry that passes the check but overflows in the conversion is invalid all the
+    // same: not shown, the texts as checked, and the display request's message.
     view.ActiveSystem = SystemLab;
-    const EntryDisplay huge = DisplayEntry(view, {"1" + QString(38, u'0'), "0", "0"});
-    QVERIFY(huge.valid());
+    const EntryDisplay huge = DisplayEntry(view, {"1" + QString(38, u'0'), "1", "1"});
+    QVERIFY(huge.check.valid());
+    QVERIFY(!huge.valid());
     QVERIFY(!huge.shown());
     QCOMPARE(huge.result.status, PipelineStatus::Overflow);
-    QCOMPARE(huge.texts(), (ValueTexts{"1" + QString(38, u'0'), "0", "0"}));
+    QCOMPARE(huge.messages, QStringList{QStringLiteral("値が誤っています。確認してください。")});
+    QCOMPARE(huge.texts(), (ValueTexts{"1" + QString(38, u'0'), "1", "1"}));
 }
 
 QTEST_APPLESS_MAIN(TestPipeline)

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QMimeData>
 
+#include <limits>
+
 using namespace hueloom;
 
 namespace {
@@ -43,6 +45,8 @@ private slots:
     void copyValues();
     void copyColor_data();
     void copyColor();
+    void copyBitmapIsCapped_data();
+    void copyBitmapIsCapped();
     void afterClearAll();
     void swatchRightClickOpensEditMenu();
 };
@@ -77,7 +81,8 @@ void ClipboardTest::copyValues_data() {
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("expected");
-    const QString item79 = QString(79, QChar(u'色'));
+    // A full item field: 79 bytes as stored.
+    const QString item79 = QString(39, QChar(u'色')) + QStringLiteral("x");
     QTest::newRow("entry 7 with its item")
         << 6 << true << int(SystemXYZ) << QStringList{"41.24", "21.26", "1.93"} << "夕焼け"
         << "7.夕焼け\r\nX= 41.24\r\nY= 21.26\r\nZ= 1.93\r\nRGB=FF000E(R= 255, G= 0, B= 14)\r\n";
@@ -98,7 +103,7 @@ void ClipboardTest::copyValues_data() {
         << 0 << false << int(SystemRGB) << QStringList{"1", "2", "3"} << "見本  と余白"
         << ".見本  と余白\r\nR= 1\r\nG= 2\r\nB= 3\r\n"
            "RGB=010203(R= 1, G= 2, B= 3)\r\n";
-    QTest::newRow("79-character item")
+    QTest::newRow("79-byte item")
         << 0 << true << int(SystemRGB) << QStringList{"0", "0", "0"} << item79
         << "1." + item79 + "\r\nR= 0\r\nG= 0\r\nB= 0\r\nRGB=000000(R= 0, G= 0, B= 0)\r\n";
 }
@@ -149,12 +154,15 @@ void ClipboardTest::copyColor_data() {
     QTest::addColumn<QString>("width");
     QTest::addColumn<double>("heightMm");
     QTest::addColumn<double>("widthMm");
+    QTest::addColumn<QSize>("capped"); // the size at 96 dpi when the bitmap is capped
     QTest::newRow("20 x 20 mm") << ""
-                                << "" << 20.0 << 20.0;
+                                << "" << 20.0 << 20.0 << QSize();
     QTest::newRow("15 high, 30 wide") << "15"
-                                      << "30" << 15.0 << 30.0;
+                                      << "30" << 15.0 << 30.0 << QSize();
     QTest::newRow("2.5 high, 100 wide") << "2.5"
-                                        << "100" << 2.5 << 100.0;
+                                        << "100" << 2.5 << 100.0 << QSize();
+    QTest::newRow("10000 high, 10 wide: capped") << "10000"
+                                                 << "10" << 10000.0 << 10.0 << QSize(4, 4096);
 }
 
 void ClipboardTest::copyColor() {
@@ -162,9 +170,12 @@ void ClipboardTest::copyColor() {
     QFETCH(QString, width);
     QFETCH(double, heightMm);
     QFETCH(double, widthMm);
+    QFETCH(QSize, capped);
     UiFixture f;
     f.start();
     Form_RGB& w = *f.form;
+    if (capped.isValid() && (w.logicalDpiX() != 96 || w.logicalDpiY() != 96))
+        QSKIP("the capped size is given for 96 dpi");
     if (!height.isEmpty()) {
         w.Menu_Edit_Option->trigger();
         w.optionForm().Text_Height->setText(height);
@@ -175,7 +186,7 @@ void ClipboardTest::copyColor() {
     // Typed but not displayed: the copy takes the colour on display.
     f.type(SystemRGB, QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("255"));
 
-    const QSize size = ExpectedBitmap(&w, widthMm, heightMm);
+    const QSize size = capped.isValid() ? capped : ExpectedBitmap(&w, widthMm, heightMm);
     if (w.logicalDpiX() == 96 && w.logicalDpiY() == 96 && height.isEmpty())
         QCOMPARE(size, QSize(79, 79)); // 1180 twips
     for (int via = 0; via < 2; ++via) {
@@ -191,6 +202,34 @@ void ClipboardTest::copyColor() {
     }
     QCOMPARE(w.Pict_Color1->size(), size);
     QVERIFY(w.Pict_Color1->isHidden());
+    VERIFY_DIALOGS(f);
+}
+
+void ClipboardTest::copyBitmapIsCapped_data() {
+    QTest::addColumn<float>("widthMm");
+    QTest::addColumn<float>("heightMm");
+    QTest::addColumn<QSize>("size"); // at 96 dpi: 59 twips a millimetre, 15 twips a pixel
+    QTest::newRow("1041 mm: 4095 pixels, under the cap") << 1041.f << 20.f << QSize(4095, 79);
+    QTest::newRow("1042 mm: capped") << 1042.f << 1042.f << QSize(4096, 4096);
+    QTest::newRow("10000 x 10000 mm") << 10000.f << 10000.f << QSize(4096, 4096);
+    QTest::newRow("10000 wide, 5000 high") << 10000.f << 5000.f << QSize(4096, 2048);
+    QTest::newRow("1E+30 wide, 1 high: at least a pixel") << 1e30f << 1.f << QSize(4096, 1);
+    QTest::newRow("infinite and negative: a pixel")
+        << std::numeric_limits<float>::infinity() << -5.f << QSize(1, 1);
+}
+
+void ClipboardTest::copyBitmapIsCapped() {
+    QFETCH(float, widthMm);
+    QFETCH(float, heightMm);
+    QFETCH(QSize, size);
+    UiFixture f;
+    f.start();
+    Form_RGB& w = *f.form;
+    if (w.logicalDpiX() != 96 || w.logicalDpiY() != 96)
+        QSKIP("the sizes are given for 96 dpi");
+    f.state->view.SwatchWidthMm = widthMm;
+    f.state->view.SwatchHeightMm = heightMm;
+    QCOMPARE(w.editCommands().CopyBitmapSize(), size);
     VERIFY_DIALOGS(f);
 }
 

@@ -39,6 +39,7 @@ private slots:
     void newNamesTheDocument();
     void saveWritesTheList();
     void closingAsksOnlyWhenChanged();
+    void typedItemIsStoredWhole();
     void closingWritesSettings();
     void compareRules();
     void lockedDocument();
@@ -138,6 +139,24 @@ void DocumentsTest::closingAsksOnlyWhenChanged() {
     f.dialogs.expectSaveFile(path);
     QVERIFY(f.form->close());
     QCOMPARE(ReadDataFile(path).records[0].ItemText.str().trimmed(), QStringLiteral("朝焼け"));
+    VERIFY_DIALOGS(f);
+}
+
+void DocumentsTest::typedItemIsStoredWhole() {
+    UiFixture f;
+    f.start();
+    f.newDocument();
+    // 45 full-width characters are cut to the 39 that fit the field; what is saved then
+    // reads back the same, so closing has nothing to ask.
+    f.dialogs.expectMessage(QStringLiteral("コメントが長すぎます。\r\n79字以内にしてください。"),
+                            WindowTitleText);
+    f.form->Text_Topics->insert(QString(45, u'色'));
+    f.append(SystemRGB, QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QString());
+    const QString path = f.folder.filePath(QStringLiteral("long.hl"));
+    f.dialogs.expectSaveFile(path);
+    f.form->Menu_File_As->trigger();
+    QCOMPARE(ReadDataFile(path).records.at(0).ItemText.str().trimmed(), QString(39, u'色'));
+    QVERIFY(f.form->close());
     VERIFY_DIALOGS(f);
 }
 

@@ -64,6 +64,7 @@ private slots:
     void insertFailingCheck();
     void correct_data();
     void correct();
+    void correctOverflow();
     void deleteEntry_data();
     void deleteEntry();
     void deleteOnlyEntry();
@@ -140,6 +141,9 @@ void EditingTest::appendInvalid_data() {
         << Shown{{QStringLiteral("色相が不正です"), Title},
                  {EntryInvalid, Untitled},
                  {StoreInvalid, Title}};
+    QTest::newRow("L*a*b* whose conversion overflows")
+        << int(SystemLab) << QStringList{"1" + QString(38, u'0'), "1", "1"}
+        << Shown{{EntryInvalid, Untitled}, {StoreInvalid, Title}};
 }
 
 void EditingTest::appendInvalid() {
@@ -309,6 +313,32 @@ void EditingTest::correct() {
         QCOMPARE(second.B, std::int16_t(60));
         QCOMPARE(f.state->EntryInvalid, std::int16_t(1));
     }
+    VERIFY_DIALOGS(f);
+}
+
+void EditingTest::correctOverflow() {
+    UiFixture f;
+    ThreeEntries(f);
+    Form_RGB& w = *f.form;
+    const QString huge = "1" + QString(38, u'0');
+    f.type(SystemLab, huge, QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("大"));
+    f.state->view.Contrast = 33;
+    f.state->view.Brightness = 20;
+
+    f.dialogs.expectMessage(AskCorrect, Title);
+    f.dialogs.expectMessage(EntryInvalid, Untitled);
+    w.Menu_Edit_Correct->trigger();
+    // Stored as typed with the corrections reset and the entry's previous colour, like an
+    // entry that fails the check: no line is selected afterwards.
+    const ColorRecord& second = f.state->records[2];
+    QCOMPARE(second.System, SystemLab);
+    QCOMPARE(second.Value1.str(), huge.left(10));
+    QCOMPARE(second.Contrast, 0.0f);
+    QCOMPARE(second.Brightness, 0.0f);
+    QCOMPARE(second.HexText.str(), QStringLiteral("28323C"));
+    QCOMPARE(w.Combo1->currentIndex(), -1);
+    QCOMPARE(Fields(w), (QStringList{"大", huge, "1", "1"}));
+    QCOMPARE(w.dataRGB->text(), QStringLiteral("28323C"));
     VERIFY_DIALOGS(f);
 }
 

@@ -12,7 +12,7 @@ using namespace hueloom;
 namespace {
 
 // Design height of Label5, the height of the lower band.
-constexpr int LowerBandTwips = 372;
+constexpr int LowerBandTwips = 432;
 
 // A menu as the user reads it: captions in order, "-" for a separator.
 QStringList Captions(const QMenu* menu) {

@@ -136,6 +136,9 @@ void NavigationTest::invalidEntryKeepsColour_data() {
     QTest::newRow("Munsell value")
         << int(SystemMunsell) << QStringList{"5R", "11", "10"}
         << Shown{{QStringLiteral("明度または彩度が不正です"), Title}, invalid};
+    // Passes the check, but its colour cannot be computed.
+    QTest::newRow("L*a*b* past the single range in the conversion")
+        << int(SystemLab) << QStringList{"1" + QString(38, u'0'), "1", "1"} << Shown{invalid};
 }
 
 void NavigationTest::invalidEntryKeepsColour() {
@@ -365,20 +368,33 @@ void NavigationTest::storedInvalidEntryChosen() {
 }
 
 void NavigationTest::itemLengthRule_data() {
+    // The text is measured in its stored form: a full-width character takes two bytes,
+    // a half-width one (katakana included) one.
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<bool>("tooLong");
-    const QString kana79 = QString(79, QChar(u'あ'));
-    QTest::newRow("79 Japanese characters are accepted")
-        << QString(78, QChar(u'あ')) << QStringLiteral("ん") << false;
-    QTest::newRow("the 80th typed character") << kana79 << QStringLiteral("ん") << true;
-    QTest::newRow("85 characters pasted") << QString() << QString(85, QChar(u'色')) << true;
+    QTest::addColumn<QString>("kept");
+    const QString a78(78, u'a'), a79(79, u'a');
+    const QString kana38(38, u'あ'), kana39(39, u'あ');
+    QTest::newRow("79 half-width characters") << a78 << "b" << a78 + "b";
+    QTest::newRow("the 80th half-width character") << a79 << "b" << a79;
+    QTest::newRow("39 full-width characters")
+        << kana38 << QStringLiteral("ん") << kana38 + QStringLiteral("ん");
+    QTest::newRow("a 40th full-width character") << kana39 << QStringLiteral("ん") << kana39;
+    QTest::newRow("a half-width character after 39 full-width") << kana39 << "b" << kana39 + "b";
+    QTest::newRow("a full-width character at byte 79") << a78 << QStringLiteral("ん") << a78;
+    QTest::newRow("79 half-width katakana")
+        << QString(78, u'ｱ') << QStringLiteral("ｲ") << QString(78, u'ｱ') + QStringLiteral("ｲ");
+    QTest::newRow("45 full-width characters pasted")
+        << QString() << QString(45, u'色') << QString(39, u'色');
+    QTest::newRow("pasted after half-width text")
+        << "ab" << QString(41, u'色') << "ab" + QString(38, u'色');
 }
 
 void NavigationTest::itemLengthRule() {
     QFETCH(QString, before);
     QFETCH(QString, typed);
-    QFETCH(bool, tooLong);
+    QFETCH(QString, kept);
+    const bool tooLong = kept != before + typed;
     UiFixture f;
     f.start();
     f.newDocument();
@@ -395,7 +411,7 @@ void NavigationTest::itemLengthRule() {
         QCoreApplication::sendEvent(w.Text_Topics, &commit);
     } else
         w.Text_Topics->insert(typed);
-    QCOMPARE(w.Text_Topics->text(), (before + typed).left(79));
+    QCOMPARE(w.Text_Topics->text(), kept);
     QCOMPARE(f.dialogs.messages().size(), tooLong ? 1 : 0);
     VERIFY_DIALOGS(f);
 }
