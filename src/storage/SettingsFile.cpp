@@ -160,7 +160,7 @@ WriteResult WriteSettingsFile(const QString& path, const SettingsRecord& record)
     if (bytes.isEmpty())
         return {false, QStringLiteral("the three paths take more than %1 bytes together")
                            .arg(SettingsPathsLimit)};
-    return WriteFileAtomically(path, bytes);
+    return WriteFileAtomically(path, bytes, StaleTemporaries::Remove);
 }
 
 QString DefaultBrowserPath() {

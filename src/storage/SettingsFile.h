@@ -53,8 +53,8 @@ SettingsRead ReadSettingsFile(const QString& path);
 // The record as 600 bytes; empty when the three paths take more than 525 bytes.
 QByteArray EncodeSettings(const SettingsRecord& record);
 
-// Writes the record through a temporary file; when the paths do not fit nothing is
-// written and the old file stays.
+// Writes the record through a temporary file, removing the temporaries of earlier writes
+// that were killed; when the paths do not fit nothing is written and the old file stays.
 WriteResult WriteSettingsFile(const QString& path, const SettingsRecord& record);
 
 // The settings the program starts with, from a stored record and the program folder.
