@@ -7,6 +7,8 @@
 
 #include "CliRun.h"
 
+#include <cstring>
+
 namespace {
 
 QString Fixture(const QString& name) {
@@ -38,6 +40,7 @@ private slots:
     void checkRefusesByName();
     void settings();
     void settingsDamaged();
+    void settingsOutOfRange();
 };
 
 void TestCliFiles::list_data() {
@@ -201,6 +204,29 @@ void TestCliFiles::settingsDamaged() {
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(run.out.contains("\"exists\":true,\"damaged\":true,\"DisplayGamma\":1.8,"), run.out);
     QVERIFY2(run.out.contains("\"CorrectionMode\":1}"), run.out);
+}
+
+void TestCliFiles::settingsOutOfRange() {
+    // A gamma of 4E-30 and a contrast of -398 in an otherwise sound file.
+    QFile fixture(Fixture("settings_root.ini"));
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    QByteArray bytes = fixture.readAll();
+    const float gamma = 4e-30f, contrast = -398;
+    std::memcpy(bytes.data(), &gamma, 4);
+    std::memcpy(bytes.data() + 4, &contrast, 4);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("Hueloom.ini");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+    file.close();
+    const CliRun run = RunCli({"settings", path});
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.out.contains("\"damaged\":false,\"DisplayGamma\":2.2,\"Contrast\":0,"
+                              "\"Brightness\":-5,"),
+             run.out);
 }
 
 QTEST_GUILESS_MAIN(TestCliFiles)
