@@ -21,8 +21,9 @@ constexpr int RandomLength = 6;
 constexpr char RandomCharacters[] =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
-// The reason of a failed call, with the cases a user can act on in plain words.
-QString Reason(int error) {
+} // namespace
+
+QString WriteErrorReason(int error) {
     switch (error) {
     case ENOSPC:
         return QStringLiteral("the disk is full");
@@ -34,6 +35,8 @@ QString Reason(int error) {
         return QString::fromLocal8Bit(std::strerror(error));
     }
 }
+
+namespace {
 
 // The file that a write to path replaces: symbolic links are followed, so that the link
 // stays a link and its target gets the new contents.
@@ -130,7 +133,7 @@ WriteResult AtomicFile::open(StaleTemporaries stale) {
             if (errno == EEXIST)
                 continue;
             return fail(QStringLiteral("cannot create a temporary file in ") +
-                        QFile::decodeName(folder) + QStringLiteral(": ") + Reason(errno));
+                        QFile::decodeName(folder) + QStringLiteral(": ") + WriteErrorReason(errno));
         }
         // Locked from here to the rename. A cleaner that took the lock first removed the
         // file; then another name is tried.
@@ -158,7 +161,8 @@ WriteResult AtomicFile::write(QByteArrayView bytes) {
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
-            return fail(QStringLiteral("cannot write: ") + Reason(n == 0 ? ENOSPC : errno));
+            return fail(QStringLiteral("cannot write: ") +
+                        WriteErrorReason(n == 0 ? ENOSPC : errno));
         data += n;
         left -= n;
     }
@@ -169,10 +173,10 @@ WriteResult AtomicFile::commit() {
     if (fd_ < 0)
         return state_;
     if (::fsync(fd_) != 0)
-        return fail(QStringLiteral("cannot write: ") + Reason(errno));
+        return fail(QStringLiteral("cannot write: ") + WriteErrorReason(errno));
     // Renamed while still locked, so that no cleaner takes the finished file for a stale one.
     if (::rename(temp_.constData(), target_.constData()) != 0)
-        return fail(QStringLiteral("cannot replace the file: ") + Reason(errno));
+        return fail(QStringLiteral("cannot replace the file: ") + WriteErrorReason(errno));
     ::close(fd_);
     fd_ = -1;
     const qsizetype slash = target_.lastIndexOf('/');

@@ -55,6 +55,10 @@ WriteResult WriteFileAtomically(const QString& path, QByteArrayView bytes,
 // many were removed.
 int RemoveStaleTemporaries(const QString& path);
 
+// The reason of a failed write for an errno value, with the cases a user can act on (a
+// full disk, a used-up quota, the file size limit) in plain words.
+QString WriteErrorReason(int error);
+
 // Creates an empty file when none exists; an existing file is left as it is.
 WriteResult EnsureFileExists(const QString& path);
 
