@@ -20,6 +20,11 @@
 #include <ctime>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 using hueloom::ValueTexts;
@@ -135,18 +140,19 @@ void BM_BareLabToRgb(benchmark::State& state) {
 BENCHMARK(BM_BareLabToRgb);
 
 // Rows of every system, about one in twenty bad, some items quoted, some types full-width.
-QByteArray GeneratedCsv(int rows) {
-    std::uint32_t seed = 12345;
+// Rows first to first + rows - 1; the header comes with row 0.
+QByteArray GeneratedCsv(int rows, int first = 0) {
+    std::uint32_t seed = 12345u + std::uint32_t(first);
     auto next = [&seed](int range) {
         seed = seed * 1664525u + 1013904223u;
         return int((seed >> 8) % std::uint32_t(range));
     };
     static const char* const hues[] = {"2.5R",  "5YR", "7.5Y",  "10GY", "5G",
                                        "2.5BG", "5B",  "7.5PB", "10P",  "N"};
-    QByteArray out = "item,type,v1,v2,v3\r\n";
+    QByteArray out = first == 0 ? "item,type,v1,v2,v3\r\n" : "";
     out.reserve(rows * 40);
     char line[160];
-    for (int i = 0; i < rows; ++i) {
+    for (int i = first; i < first + rows; ++i) {
         const int kind = i % 5;
         const bool bad = next(20) == 0;
         const char* item = next(10) == 0 ? "\"colour, no. %d\"" : "colour %d";
@@ -232,6 +238,73 @@ void BM_CliConvertCsv(benchmark::State& state) {
     AddRowRate(state);
 }
 BENCHMARK(BM_CliConvertCsv)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+// Peak memory of the command on a million rows, to a file (-o) and to standard output.
+// The batch is streamed, so its peak must not grow with the rows. The figure is the
+// child's maximum resident set from wait4. The child is forked: a vfork-style spawn would
+// charge it with this process's own peak when it execs.
+void BM_CliCsvPeakMemory(benchmark::State& state) {
+    constexpr int rows = 1000000;
+    constexpr int piece = 50000;
+    const bool toFile = state.range(0) == 1;
+    QTemporaryDir dir;
+    const QByteArray in = QFile::encodeName(dir.filePath(QStringLiteral("rows.csv")));
+    const QByteArray out = QFile::encodeName(dir.filePath(QStringLiteral("out.csv")));
+    QFile file(QFile::decodeName(in));
+    if (!dir.isValid() || !file.open(QIODevice::WriteOnly)) {
+        state.SkipWithError("cannot write the input file");
+        return;
+    }
+    for (int first = 0; first < rows; first += piece) {
+        const QByteArray input = GeneratedCsv(piece, first);
+        if (file.write(input) != input.size()) {
+            state.SkipWithError("cannot write the input file");
+            return;
+        }
+    }
+    file.close();
+    const QByteArray cli = HUELOOM_CLI_PATH;
+    std::vector<const char*> args = {cli.constData(), "convert", "--csv", in.constData()};
+    if (toFile) {
+        args.push_back("-o");
+        args.push_back(out.constData());
+    }
+    args.push_back(nullptr);
+    double peakMb = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            const int null = ::open("/dev/null", O_WRONLY);
+            ::dup2(null, 1);
+            ::execv(cli.constData(), const_cast<char* const*>(args.data()));
+            ::_exit(127);
+        }
+        int status = 0;
+        rusage usage{};
+        if (pid < 0 || ::wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) ||
+            WEXITSTATUS(status) > 1) {
+            state.SkipWithError("hueloom-cli failed");
+            return;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        peakMb = std::max(peakMb, double(usage.ru_maxrss) / 1024); // ru_maxrss is in KiB
+    }
+    if (toFile) {
+        QFile written(QFile::decodeName(out));
+        if (!written.open(QIODevice::ReadOnly) || written.readAll().count('\n') != rows + 1)
+            state.SkipWithError("the output does not have one line per row");
+    }
+    state.counters["peak_rss_mb"] = peakMb;
+    state.counters["target_rss_mb"] = 50;
+    state.SetLabel(toFile ? "1000000 rows, -o" : "1000000 rows, stdout");
+}
+BENCHMARK(BM_CliCsvPeakMemory)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
 
 } // namespace
 

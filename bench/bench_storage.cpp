@@ -6,10 +6,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QFile>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <chrono>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -48,9 +50,17 @@ QByteArray RawRead(const QString& path) {
     return file.readAll();
 }
 
+// What every save must do without the encoding: write a temporary, sync it, rename it.
 bool RawWrite(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    const QByteArray temp = QFile::encodeName(path + QStringLiteral(".raw"));
+    const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    const bool written =
+        ::write(fd, bytes.constData(), std::size_t(bytes.size())) == bytes.size() &&
+        ::fsync(fd) == 0;
+    ::close(fd);
+    return written && ::rename(temp.constData(), QFile::encodeName(path).constData()) == 0;
 }
 
 void BM_OpenDocument(benchmark::State& state) {

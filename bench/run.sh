@@ -30,7 +30,10 @@ import json, sys
 print(f"{'benchmark':<48} {'time':>12}  figures")
 for path in sys.argv[1:]:
     with open(path) as f:
-        runs = [b for b in json.load(f)["benchmarks"] if b.get("run_type") != "aggregate"]
+        text = f.read()
+    if not text.strip():
+        continue  # a filter that matched nothing in this program
+    runs = [b for b in json.loads(text)["benchmarks"] if b.get("run_type") != "aggregate"]
     for b in runs:
         name, unit, t = b["name"], b["time_unit"], b["real_time"]
         figures = []
@@ -39,6 +42,10 @@ for path in sys.argv[1:]:
             verdict = "" if target is None else (" (ok)" if b["ratio"] <= target else f" (over target {target:g})")
             base = next((f"{k} {b[k]:.3g}" for k in b if k.startswith(("baseline", "raw_"))), "")
             figures.append(f"{base}, ratio {b['ratio']:.2f}{verdict}")
+        if "peak_rss_mb" in b:
+            target = b.get("target_rss_mb")
+            verdict = "" if target is None else (" (ok)" if b["peak_rss_mb"] <= target else f" (over target {target:g} MB)")
+            figures.append(f"peak RSS {b['peak_rss_mb']:.1f} MB{verdict}")
         if "rows_per_second" in b:
             figures.append(f"{b['rows_per_second']:,.0f} rows/s")
         if name.startswith("BM_CliConvertCsv"):

@@ -142,12 +142,19 @@ void CheckCsv(const QByteArray& input, ViewSettings view) {
     if (!(view.DisplayGamma > 0))
         view.DisplayGamma = 2.2f; // the command line never passes such a gamma
     bool errors = false;
-    const QByteArray output = ConvertCsv(input, view, &errors);
-    const std::vector<QStringList> rows = ParseCsv(output);
+    QString refused;
+    const QByteArray output = ConvertCsv(input, view, &errors, &refused);
+    QString inputRefused;
+    const std::vector<QStringList> inputRows = ParseCsv(input, &inputRefused);
+    Expect(refused == inputRefused, "the batch and the reader disagree on refusing the input");
+    if (!refused.isEmpty())
+        return;
+    QString outputRefused;
+    const std::vector<QStringList> rows = ParseCsv(output, &outputRefused);
+    Expect(outputRefused.isEmpty(), "the output does not read back");
     const QStringList header = {"item", "type", "v1", "v2", "v3", "hex", "r", "g", "b", "error"};
     Expect(!rows.empty() && rows.front() == header, "no header row");
 
-    const std::vector<QStringList> inputRows = ParseCsv(input);
     const QStringList inputHeader = {"item", "type", "v1", "v2", "v3"};
     const std::size_t skipped = !inputRows.empty() && inputRows.front() == inputHeader ? 1 : 0;
     Expect(rows.size() - 1 == inputRows.size() - skipped, "not one output row per input row");

@@ -1,9 +1,8 @@
 // Any bytes as a settings file: the reader walks the fields and trusts no byte count; the
-// startup defaults never give a gamma of 0 or below, and a record that encodes must be 600
-// bytes.
+// startup defaults keep every number inside the ranges the program accepts, and a record
+// that encodes must be 600 bytes.
 #include "SettingsFile.h"
 
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
@@ -12,7 +11,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const hueloom::SettingsRead read = hueloom::ParseSettings(bytes);
     const hueloom::StartupSettings start =
         hueloom::StartupDefaults(read.record, QStringLiteral("/opt/hueloom"), 15790320);
-    if (!(start.view.DisplayGamma > 0) || !std::isfinite(start.view.DisplayGamma))
+    const hueloom::ViewSettings& v = start.view;
+    if (!(v.DisplayGamma >= 0.1f && v.DisplayGamma <= 10) ||
+        !(v.Contrast >= -99 && v.Contrast <= 99) || !(v.Brightness >= -50 && v.Brightness <= 50) ||
+        !(v.SwatchWidthMm > 0 && v.SwatchWidthMm <= 1000) ||
+        !(v.SwatchHeightMm > 0 && v.SwatchHeightMm <= 1000))
         std::abort();
     if (!hueloom::IsKnownSystem(start.view.ActiveSystem))
         std::abort();

@@ -5,9 +5,13 @@
 #include "EntryDisplay.h"
 #include "Json.h"
 
+#include "AtomicWrite.h"
+
+#include <QBuffer>
 #include <QFile>
 #include <QLocale>
-#include <QSaveFile>
+
+#include <cerrno>
 
 namespace hueloom {
 
@@ -72,55 +76,107 @@ int ParseSystemArgument(const QString& word) {
     return 0;
 }
 
-QByteArray ConvertCsv(const QByteArray& input, const ViewSettings& view, bool* hadErrors) {
-    const std::vector<QStringList> rows = ParseCsv(input);
-    const QStringList header = {QStringLiteral("item"), QStringLiteral("type"),
-                                QStringLiteral("v1"), QStringLiteral("v2"), QStringLiteral("v3")};
-    QByteArray out;
-    out.reserve(input.size() * 2 + 64);
-    AppendCsvRow(out, header + QStringList{QStringLiteral("hex"), QStringLiteral("r"),
-                                           QStringLiteral("g"), QStringLiteral("b"),
-                                           QStringLiteral("error")});
-    bool errors = false;
-    const std::size_t first = (!rows.empty() && rows.front() == header) ? 1 : 0;
-    for (std::size_t i = first; i < rows.size(); ++i) {
-        const QStringList& row = rows[i];
-        auto cell = [&row](int c) {
-            return c < row.size() ? row[c] : QString();
-        };
-        const ValueTexts texts = {PrepareValueText(cell(2)), PrepareValueText(cell(3)),
-                                  PrepareValueText(cell(4))};
-        QStringList fields = {cell(0), cell(1)};
-        const auto system = SystemFromTypeText(cell(1));
-        if (!system) {
-            errors = true;
-            fields << texts[0] << texts[1] << texts[2] << QString() << QString() << QString()
-                   << QString() << QStringLiteral("表色系が不正です");
-            AppendCsvRow(out, fields);
-            continue;
-        }
-        ViewSettings rowView = view;
-        rowView.ActiveSystem = *system;
-        const EntryDisplay shown = DisplayEntry(rowView, texts);
-        const ValueTexts& after = shown.texts();
-        fields << after[0] << after[1] << after[2];
-        if (shown.shown()) {
-            const DisplayRgb& rgb = shown.result.rgb;
-            fields << rgb.HexText << QString::number(rgb.R) << QString::number(rgb.G)
-                   << QString::number(rgb.B) << QString();
-        } else {
-            errors = true;
-            fields << QString() << QString() << QString() << QString()
-                   << shown.messages.join(QStringLiteral(" / "));
-        }
-        AppendCsvRow(out, fields);
+namespace {
+
+const QStringList CsvInputHeader = {QStringLiteral("item"), QStringLiteral("type"),
+                                    QStringLiteral("v1"), QStringLiteral("v2"),
+                                    QStringLiteral("v3")};
+
+// One output row for an input row; failed tells whether it could not be shown.
+QStringList ConvertCsvRow(const QStringList& row, const ViewSettings& view, bool* failed) {
+    auto cell = [&row](int c) {
+        return c < row.size() ? row[c] : QString();
+    };
+    const ValueTexts texts = {PrepareValueText(cell(2)), PrepareValueText(cell(3)),
+                              PrepareValueText(cell(4))};
+    QStringList fields = {cell(0), cell(1)};
+    const auto system = SystemFromTypeText(cell(1));
+    if (!system) {
+        *failed = true;
+        fields << texts[0] << texts[1] << texts[2] << QString() << QString() << QString()
+               << QString() << QStringLiteral("表色系が不正です");
+        return fields;
     }
+    ViewSettings rowView = view;
+    rowView.ActiveSystem = *system;
+    const EntryDisplay shown = DisplayEntry(rowView, texts);
+    const ValueTexts& after = shown.texts();
+    fields << after[0] << after[1] << after[2];
+    if (shown.shown()) {
+        const DisplayRgb& rgb = shown.result.rgb;
+        fields << rgb.HexText << QString::number(rgb.R) << QString::number(rgb.G)
+               << QString::number(rgb.B) << QString();
+        *failed = false;
+    } else {
+        fields << QString() << QString() << QString() << QString()
+               << shown.messages.join(QStringLiteral(" / "));
+        *failed = true;
+    }
+    return fields;
+}
+
+CommandOutput FileFailure(const QString& file, const QString& problem) {
+    return CommandFailure("convert", file + QStringLiteral(": ") + problem, 2);
+}
+
+} // namespace
+
+CsvBatch ConvertCsvStream(QIODevice& input, const ViewSettings& view, const CsvSink& sink) {
+    // Rows are handed on in pieces of about this size, so memory does not grow with them.
+    constexpr qsizetype piece = 1 << 16;
+    CsvBatch batch;
+    CsvReader reader(input);
+    QByteArray out;
+    out.reserve(piece + 4096);
+    AppendCsvRow(out, CsvInputHeader + QStringList{QStringLiteral("hex"), QStringLiteral("r"),
+                                                   QStringLiteral("g"), QStringLiteral("b"),
+                                                   QStringLiteral("error")});
+    QStringList row;
+    for (bool first = true; reader.next(row); first = false) {
+        if (first && row == CsvInputHeader)
+            continue;
+        bool failed = false;
+        AppendCsvRow(out, ConvertCsvRow(row, view, &failed));
+        batch.hadErrors = batch.hadErrors || failed;
+        if (out.size() >= piece) {
+            if (!sink(out)) {
+                batch.stopped = true;
+                return batch;
+            }
+            out.clear();
+        }
+    }
+    batch.refused = reader.error();
+    if (batch.refused.isEmpty() && !sink(out))
+        batch.stopped = true;
+    return batch;
+}
+
+QByteArray ConvertCsv(const QByteArray& input, const ViewSettings& view, bool* hadErrors,
+                      QString* refused) {
+    QBuffer buffer;
+    buffer.setData(input);
+    buffer.open(QIODevice::ReadOnly);
+    QByteArray out;
+    const CsvBatch batch = ConvertCsvStream(buffer, view, [&out](QByteArrayView piece) {
+        out += piece;
+        return true;
+    });
     if (hadErrors)
-        *hadErrors = errors;
+        *hadErrors = batch.hadErrors;
+    if (refused)
+        *refused = batch.refused;
     return out;
 }
 
-CommandOutput RunConvert(const QStringList& args) {
+CommandOutput CommandFailure(const char* command, const QString& problem, int exitCode) {
+    CommandOutput out;
+    out.err = QByteArray("hueloom-cli ") + command + ": " + problem.toUtf8() + '\n';
+    out.exitCode = exitCode;
+    return out;
+}
+
+CommandOutput RunConvert(const QStringList& args, std::FILE* standardOutput) {
     ViewSettings view;
     bool json = false;
     QString csvIn, csvOut;
@@ -202,27 +258,36 @@ CommandOutput RunConvert(const QStringList& args) {
         if (!positional.isEmpty() || json)
             return UsageError(QStringLiteral("--csv takes no SYSTEM, values or --json"));
         QFile in(csvIn);
-        if (!in.open(QIODevice::ReadOnly)) {
-            result.err = "hueloom-cli convert: cannot read " + csvIn.toUtf8() + ": " +
-                         in.errorString().toUtf8() + "\n";
-            result.exitCode = 2;
-            return result;
-        }
-        bool errors = false;
-        const QByteArray converted = ConvertCsv(in.readAll(), view, &errors);
+        if (!in.open(QIODevice::ReadOnly))
+            return FileFailure(csvIn, in.errorString());
+        CsvBatch batch;
         if (haveOut) {
-            QSaveFile out(csvOut);
-            if (!out.open(QIODevice::WriteOnly) || out.write(converted) != converted.size() ||
-                !out.commit()) {
-                result.err = "hueloom-cli convert: cannot write " + csvOut.toUtf8() + ": " +
-                             out.errorString().toUtf8() + "\n";
-                result.exitCode = 2;
-                return result;
-            }
+            AtomicFile out(csvOut);
+            WriteResult written = out.open();
+            if (!written.ok)
+                return FileFailure(csvOut, written.error);
+            batch = ConvertCsvStream(in, view, [&](QByteArrayView piece) {
+                written = out.write(piece);
+                return written.ok;
+            });
+            // A refused input leaves no output: the old file stays as it was.
+            if (!batch.refused.isEmpty())
+                return FileFailure(csvIn, batch.refused);
+            if (written.ok)
+                written = out.commit();
+            if (!written.ok)
+                return FileFailure(csvOut, written.error);
         } else {
-            result.out = converted;
+            batch = ConvertCsvStream(in, view, [standardOutput](QByteArrayView piece) {
+                return std::fwrite(piece.data(), 1, std::size_t(piece.size()), standardOutput) ==
+                       std::size_t(piece.size());
+            });
+            if (!batch.refused.isEmpty())
+                return FileFailure(csvIn, batch.refused);
+            if (batch.stopped || std::fflush(standardOutput) != 0)
+                return FileFailure(QStringLiteral("standard output"), WriteErrorReason(errno));
         }
-        result.exitCode = errors ? 1 : 0;
+        result.exitCode = batch.hadErrors ? 1 : 0;
         return result;
     }
     if (haveOut)

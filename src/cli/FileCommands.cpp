@@ -17,11 +17,14 @@ const QString MessageUnknownSystem = QStringLiteral("表色系が不正です");
 const QString MessageTooManyRecords =
     QStringLiteral("最大処理数を越えてしまいます。その操作はできません。");
 
-CommandOutput Failure(const char* command, const QString& problem, int exitCode) {
-    CommandOutput out;
-    out.err = QByteArray("hueloom-cli ") + command + ": " + problem.toUtf8() + '\n';
-    out.exitCode = exitCode;
-    return out;
+// Text output shows a control character of a stored text as "?": a line break must not
+// split an entry's line, nor an escape sequence reach the terminal.
+QByteArray PrintableLine(QString line) {
+    for (QChar& c : line) {
+        if (c.category() == QChar::Other_Control)
+            c = u'?';
+    }
+    return line.toUtf8() + '\n';
 }
 
 CommandOutput UsageError(const char* usage) {
@@ -35,26 +38,25 @@ CommandOutput UsageError(const char* usage) {
 bool ReadAsOpen(const char* command, const QString& path, DataFileContents& contents,
                 CommandOutput& failure) {
     if (!IsDataFileName(path)) {
-        failure = Failure(command, path + QStringLiteral(": ") + MessageWrongFileType, 2);
+        failure = CommandFailure(command, path + QStringLiteral(": ") + MessageWrongFileType, 2);
         return false;
     }
     contents = ReadDataFile(path, RecordCapacity);
     switch (contents.outcome) {
     case DataFileOutcome::CannotRead:
-        failure = Failure(command, path + QStringLiteral(": ") + contents.error, 2);
+        failure = CommandFailure(command, path + QStringLiteral(": ") + contents.error, 2);
         return false;
     case DataFileOutcome::NoData:
-        failure.out = MessageNoData.toUtf8() + '\n';
-        failure.exitCode = 1;
+        failure = CommandFailure(command, path + QStringLiteral(": ") + MessageNoData, 1);
         return false;
     case DataFileOutcome::Ok:
         break;
     }
     if (contents.fileCount > RecordCapacity) {
-        failure = Failure(command,
-                          path + QStringLiteral(": %1 entries: ").arg(contents.fileCount) +
-                              MessageTooManyRecords,
-                          2);
+        failure = CommandFailure(command,
+                                 path + QStringLiteral(": %1 entries: ").arg(contents.fileCount) +
+                                     MessageTooManyRecords,
+                                 2);
         return false;
     }
     return true;
@@ -108,9 +110,8 @@ CommandOutput RunList(const QStringList& args) {
         if (json)
             out.out += (i ? ",\n" : "\n") + RecordJson(r);
         else
-            out.out +=
-                (items ? ItemListLine(n, r) : ValueSummaryLine(n, r, LeadMark::OneBlank)).toUtf8() +
-                '\n';
+            out.out += PrintableLine(items ? ItemListLine(n, r)
+                                           : ValueSummaryLine(n, r, LeadMark::OneBlank));
     }
     if (json)
         out.out += "\n]\n";
@@ -152,7 +153,7 @@ CommandOutput RunSettings(const QStringList& args, const QString& programFolder)
         args.isEmpty() ? programFolder : QFileInfo(path).absoluteDir().absolutePath();
     const SettingsRead read = ReadSettingsFile(path);
     if (!read.error.isEmpty())
-        return Failure("settings", path + QStringLiteral(": ") + read.error, 2);
+        return CommandFailure("settings", path + QStringLiteral(": ") + read.error, 2);
     const SettingsRecord& r = read.record;
     const double windowColour = 0; // no window here: 0 stands for the window's own colour
     const StartupSettings s = StartupDefaults(r, folder, windowColour);

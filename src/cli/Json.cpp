@@ -27,7 +27,8 @@ QByteArray JsonString(const QString& s) {
             out += "\\t";
             break;
         default:
-            if (c < 0x20 || ch.isSurrogate()) {
+            // DEL and the C1 controls too, so that no control reaches a terminal raw.
+            if (c < 0x20 || (c >= 0x7f && c <= 0x9f) || ch.isSurrogate()) {
                 char buffer[8];
                 std::snprintf(buffer, sizeof buffer, "\\u%04x", unsigned(c));
                 out += buffer;

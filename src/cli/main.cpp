@@ -48,7 +48,7 @@ int main(int argc, char* argv[]) {
     }
     hueloom::CommandOutput result;
     if (command == QLatin1String("convert")) {
-        result = hueloom::RunConvert(args);
+        result = hueloom::RunConvert(args, stdout);
     } else if (command == QLatin1String("list")) {
         result = hueloom::RunList(args);
     } else if (command == QLatin1String("check")) {

@@ -1,22 +1,227 @@
 #include "AtomicWrite.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace hueloom {
 
-WriteResult WriteFileAtomically(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {false, file.errorString()};
-    if (file.write(bytes) != bytes.size()) {
-        const QString error = file.errorString();
-        file.cancelWriting();
-        return {false, error};
+namespace {
+
+constexpr char TemporaryMark[] = ".tmp-";
+constexpr int RandomLength = 6;
+constexpr char RandomCharacters[] =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+} // namespace
+
+QString WriteErrorReason(int error) {
+    switch (error) {
+    case ENOSPC:
+        return QStringLiteral("the disk is full");
+    case EDQUOT:
+        return QStringLiteral("the disk quota is used up");
+    case EFBIG:
+        return QStringLiteral("the file size limit was reached");
+    default:
+        return QString::fromLocal8Bit(std::strerror(error));
     }
-    if (!file.commit())
-        return {false, file.errorString()};
+}
+
+namespace {
+
+// The file that a write to path replaces: symbolic links are followed, so that the link
+// stays a link and its target gets the new contents.
+QFileInfo ResolvedTarget(const QString& path) {
+    QFileInfo info(path);
+    for (int depth = 0; depth < 128 && info.isSymLink(); ++depth)
+        info.setFile(info.symLinkTarget());
+    return info.isSymLink() ? QFileInfo(path) : info;
+}
+
+bool IsTemporaryOf(const char* name, const QByteArray& prefix) {
+    const std::size_t length = std::strlen(name);
+    if (length != std::size_t(prefix.size()) + RandomLength ||
+        std::strncmp(name, prefix.constData(), std::size_t(prefix.size())) != 0)
+        return false;
+    for (const char* c = name + prefix.size(); *c; ++c) {
+        if (!std::strchr(RandomCharacters, *c))
+            return false;
+    }
+    return true;
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Whether fd is still the file under name (a cleaner may have removed it before the lock).
+bool StillNamed(int fd, const QByteArray& name) {
+    struct stat opened {
+    }, named{};
+    return ::fstat(fd, &opened) == 0 && ::lstat(name.constData(), &named) == 0 &&
+           SameFile(opened, named);
+}
+
+int LockFile(int fd, int operation) {
+    int result;
+    do {
+        result = ::flock(fd, operation);
+    } while (result != 0 && errno == EINTR);
+    return result;
+}
+
+void SyncFolder(const QByteArray& folder) {
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd); // best effort: the rename is done either way
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+AtomicFile::AtomicFile(const QString& path) : path_(path) {}
+
+AtomicFile::~AtomicFile() {
+    cancel();
+}
+
+WriteResult AtomicFile::fail(const QString& error) {
+    if (fd_ >= 0) {
+        ::unlink(temp_.constData());
+        ::close(fd_);
+        fd_ = -1;
+    }
+    state_ = {false, error};
+    return state_;
+}
+
+WriteResult AtomicFile::open(StaleTemporaries stale) {
+    cancel();
+    const QFileInfo target = ResolvedTarget(path_);
+    if (target.isDir())
+        return fail(QStringLiteral("it is a folder"));
+    target_ = QFile::encodeName(target.absoluteFilePath());
+    const QByteArray folder = QFile::encodeName(target.absolutePath());
+    if (stale == StaleTemporaries::Remove)
+        RemoveStaleTemporaries(path_);
+
+    // A replaced file keeps its permissions; a new one gets the umask's share of 0666.
+    struct stat existing {};
+    const bool exists = ::stat(target_.constData(), &existing) == 0;
+    if (exists && ::access(target_.constData(), W_OK) != 0)
+        return fail(QStringLiteral("the file is write-protected"));
+    const mode_t mode = exists ? (existing.st_mode & 07777) : 0666;
+
+    const QByteArray prefix = target_ + TemporaryMark;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QByteArray name = prefix;
+        for (int k = 0; k < RandomLength; ++k)
+            name += RandomCharacters[QRandomGenerator::global()->bounded(62)];
+        const int fd =
+            ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            return fail(QStringLiteral("cannot create a temporary file in ") +
+                        QFile::decodeName(folder) + QStringLiteral(": ") + WriteErrorReason(errno));
+        }
+        // Locked from here to the rename. A cleaner that took the lock first removed the
+        // file; then another name is tried.
+        if (LockFile(fd, LOCK_EX) != 0 || !StillNamed(fd, name)) {
+            ::close(fd);
+            continue;
+        }
+        if (exists)
+            ::fchmod(fd, mode);
+        fd_ = fd;
+        temp_ = name;
+        state_ = {};
+        return state_;
+    }
+    return fail(QStringLiteral("cannot create a temporary file in ") + QFile::decodeName(folder));
+}
+
+WriteResult AtomicFile::write(QByteArrayView bytes) {
+    if (fd_ < 0)
+        return state_;
+    const char* data = bytes.data();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd_, data, std::size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return fail(QStringLiteral("cannot write: ") +
+                        WriteErrorReason(n == 0 ? ENOSPC : errno));
+        data += n;
+        left -= n;
+    }
+    return state_;
+}
+
+WriteResult AtomicFile::commit() {
+    if (fd_ < 0)
+        return state_;
+    if (::fsync(fd_) != 0)
+        return fail(QStringLiteral("cannot write: ") + WriteErrorReason(errno));
+    // Renamed while still locked, so that no cleaner takes the finished file for a stale one.
+    if (::rename(temp_.constData(), target_.constData()) != 0)
+        return fail(QStringLiteral("cannot replace the file: ") + WriteErrorReason(errno));
+    ::close(fd_);
+    fd_ = -1;
+    const qsizetype slash = target_.lastIndexOf('/');
+    SyncFolder(slash > 0 ? target_.left(slash) : QByteArray("/"));
+    state_ = {false, QStringLiteral("the file is not open for writing")};
     return {};
+}
+
+void AtomicFile::cancel() {
+    if (fd_ >= 0)
+        fail(QStringLiteral("the write was cancelled"));
+}
+
+WriteResult WriteFileAtomically(const QString& path, QByteArrayView bytes, StaleTemporaries stale) {
+    AtomicFile file(path);
+    WriteResult result = file.open(stale);
+    if (result.ok)
+        result = file.write(bytes);
+    return result.ok ? file.commit() : result;
+}
+
+int RemoveStaleTemporaries(const QString& path) {
+    const QFileInfo target = ResolvedTarget(path);
+    const QByteArray folder = QFile::encodeName(target.absolutePath());
+    const QByteArray prefix = QFile::encodeName(target.fileName()) + TemporaryMark;
+    DIR* dir = ::opendir(folder.constData());
+    if (!dir)
+        return 0;
+    int removed = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (!IsTemporaryOf(entry->d_name, prefix))
+            continue;
+        const QByteArray name = folder + '/' + entry->d_name;
+        const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0)
+            continue;
+        struct stat st {};
+        // A lock that can be taken belongs to no live write.
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && LockFile(fd, LOCK_EX | LOCK_NB) == 0 &&
+            StillNamed(fd, name) && ::unlink(name.constData()) == 0)
+            ++removed;
+        ::close(fd);
+    }
+    ::closedir(dir);
+    return removed;
 }
 
 WriteResult EnsureFileExists(const QString& path) {

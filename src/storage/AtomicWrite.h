@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace hueloom {
@@ -10,9 +11,53 @@ struct WriteResult {
     QString error; // why not, when !ok
 };
 
-// Writes the bytes to a temporary file beside the target and renames it over the target,
-// so that a failed write leaves the previous file whole.
-WriteResult WriteFileAtomically(const QString& path, const QByteArray& bytes);
+// Whether a writer first removes the temporaries that earlier runs of the same writer left
+// beside the target when they were killed. Only writers that own a fixed name (settings,
+// backup) do; a document's folder is the user's and is left alone.
+enum class StaleTemporaries { Keep, Remove };
+
+// Replaces a file whole: the bytes go to a temporary file created beside the target
+// ("NAME.tmp-XXXXXX"), written unbuffered with every result checked, synced to disk and
+// renamed over the target by commit(). Any failure, or a write that is never committed,
+// leaves the previous file byte for byte as it was and removes the temporary. The first
+// failure sticks: later writes and the commit report it again.
+//
+// While the write is open the temporary is locked (flock), which tells a live write from
+// the leftover of a killed one.
+class AtomicFile {
+public:
+    explicit AtomicFile(const QString& path);
+    ~AtomicFile(); // cancels a write that was not committed
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
+
+    WriteResult open(StaleTemporaries stale = StaleTemporaries::Keep);
+    WriteResult write(QByteArrayView bytes);
+    WriteResult commit();
+    void cancel();
+    bool isOpen() const { return fd_ >= 0; }
+
+private:
+    WriteResult fail(const QString& error);
+
+    QString path_;      // the target as given
+    QByteArray target_; // the file that is replaced (symbolic links followed), encoded
+    QByteArray temp_;   // the temporary, encoded
+    int fd_ = -1;
+    WriteResult state_{false, QStringLiteral("the file is not open for writing")};
+};
+
+// The whole file in one go through AtomicFile.
+WriteResult WriteFileAtomically(const QString& path, QByteArrayView bytes,
+                                StaleTemporaries stale = StaleTemporaries::Keep);
+
+// Removes the temporaries of path's writer that no live write holds any more; returns how
+// many were removed.
+int RemoveStaleTemporaries(const QString& path);
+
+// The reason of a failed write for an errno value, with the cases a user can act on (a
+// full disk, a used-up quota, the file size limit) in plain words.
+QString WriteErrorReason(int error);
 
 // Creates an empty file when none exists; an existing file is left as it is.
 WriteResult EnsureFileExists(const QString& path);

@@ -150,4 +150,8 @@ WriteResult WriteDataFile(const QString& path, const RecordList& list) {
     return WriteFileAtomically(path, EncodeRecords(list));
 }
 
+WriteResult WriteBackupFile(const QString& path, const RecordList& list) {
+    return WriteFileAtomically(path, EncodeRecords(list), StaleTemporaries::Remove);
+}
+
 } // namespace hueloom

@@ -50,6 +50,11 @@ DataFileContents DecodeDataFile(const QByteArray& bytes, qint64 maxRecords = Rec
 
 // Writes entries 1 to the count as exactly count × 140 bytes, replacing the file whole.
 WriteResult WriteDataFile(const QString& path, const RecordList& list);
+
+// The same for the backup file, whose fixed name is rewritten again and again: the
+// temporaries of earlier writes that were killed are removed first. An empty list gives a
+// file of 0 bytes.
+WriteResult WriteBackupFile(const QString& path, const RecordList& list);
 QByteArray EncodeRecords(const RecordList& list);
 
 } // namespace hueloom

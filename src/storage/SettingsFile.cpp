@@ -72,6 +72,12 @@ template <typename T> void PutNumber(QByteArray& out, T value) {
     out.append(reinterpret_cast<const char*>(&value), sizeof value);
 }
 
+// The stored value when it lies in the range (NaN never does), otherwise the fallback.
+float InRangeOr(float value, const StoredRange& range, float fallback) {
+    const bool above = range.lowExclusive ? value > range.low : value >= range.low;
+    return above && value <= range.high ? value : fallback;
+}
+
 bool HasFolderSeparator(const QString& path) {
     return path.contains(u'/') || path.contains(u'\\');
 }
@@ -160,7 +166,7 @@ WriteResult WriteSettingsFile(const QString& path, const SettingsRecord& record)
     if (bytes.isEmpty())
         return {false, QStringLiteral("the three paths take more than %1 bytes together")
                            .arg(SettingsPathsLimit)};
-    return WriteFileAtomically(path, bytes);
+    return WriteFileAtomically(path, bytes, StaleTemporaries::Remove);
 }
 
 QString DefaultBrowserPath() {
@@ -175,17 +181,17 @@ StartupSettings StartupDefaults(const SettingsRecord& r, const QString& programF
                                 double windowBackground) {
     StartupSettings s;
     ViewSettings& v = s.view;
-    // A gamma of 0 or below (or no number at all) must never reach the pipeline.
-    v.DisplayGamma = std::isfinite(r.DisplayGamma) && r.DisplayGamma > 0 ? r.DisplayGamma : 2.2f;
-    v.Contrast = std::isfinite(r.Contrast) ? r.Contrast : 0;
-    v.Brightness = std::isfinite(r.Brightness) ? r.Brightness : 0;
+    // A value that the options dialog would not accept comes from a damaged file and is
+    // taken like a missing one. A gamma of 0 or below must never reach the pipeline.
+    v.DisplayGamma = InRangeOr(r.DisplayGamma, GammaRange, 2.2f);
+    v.Contrast = InRangeOr(r.Contrast, ContrastRange, 0);
+    v.Brightness = InRangeOr(r.Brightness, BrightnessRange, 0);
     v.ActiveSystem = IsKnownSystem(r.ActiveSystem) ? r.ActiveSystem : SystemXYZ;
     v.BackgroundColor = std::isfinite(r.BackgroundColor) && r.BackgroundColor != 0
                             ? r.BackgroundColor
                             : windowBackground;
-    v.SwatchHeightMm =
-        std::isfinite(r.SwatchHeightMm) && r.SwatchHeightMm != 0 ? r.SwatchHeightMm : 20;
-    v.SwatchWidthMm = std::isfinite(r.SwatchWidthMm) && r.SwatchWidthMm != 0 ? r.SwatchWidthMm : 20;
+    v.SwatchHeightMm = InRangeOr(r.SwatchHeightMm, SwatchRange, 20);
+    v.SwatchWidthMm = InRangeOr(r.SwatchWidthMm, SwatchRange, 20);
     v.CorrectionMode = r.CorrectionMode == CorrectionPerEntry ? CorrectionPerEntry : CorrectionSame;
     v.HueCorrection = 0;
     v.SettingsContrast = v.Contrast;

@@ -53,9 +53,23 @@ SettingsRead ReadSettingsFile(const QString& path);
 // The record as 600 bytes; empty when the three paths take more than 525 bytes.
 QByteArray EncodeSettings(const SettingsRecord& record);
 
-// Writes the record through a temporary file; when the paths do not fit nothing is
-// written and the old file stays.
+// Writes the record through a temporary file, removing the temporaries of earlier writes
+// that were killed; when the paths do not fit nothing is written and the old file stays.
 WriteResult WriteSettingsFile(const QString& path, const SettingsRecord& record);
+
+// The values a stored setting may take; outside them the startup uses the default.
+struct StoredRange {
+    float low;
+    float high;
+    bool lowExclusive = false;
+};
+// The options dialog's ranges for the corrections.
+inline constexpr StoredRange ContrastRange{-99, 99};
+inline constexpr StoredRange BrightnessRange{-50, 50};
+// The dialog takes any gamma above 0; a stored one outside 0.1–10 is no display gamma.
+inline constexpr StoredRange GammaRange{0.1f, 10};
+// Millimetres of the copied colour: above 0 and at most a metre.
+inline constexpr StoredRange SwatchRange{0, 1000, true};
 
 // The settings the program starts with, from a stored record and the program folder.
 struct StartupSettings {

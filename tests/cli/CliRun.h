@@ -4,6 +4,9 @@
 #include <QProcess>
 #include <QStringList>
 
+#include <csignal>
+#include <sys/resource.h>
+
 struct CliRun {
     bool finished = false;
     QByteArray out;
@@ -11,8 +14,19 @@ struct CliRun {
     int exitCode = -1;
 };
 
-inline CliRun RunCli(const QStringList& args) {
+// sizeLimit, when not negative, lowers the child's file size limit to that many bytes
+// (with SIGXFSZ ignored), so that its writes fail part of the way as on a full disk.
+inline CliRun RunCli(const QStringList& args, qint64 sizeLimit = -1) {
     QProcess process;
+    if (sizeLimit >= 0) {
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = rlim_t(sizeLimit);
+        process.setChildProcessModifier([limit] {
+            ::signal(SIGXFSZ, SIG_IGN);
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        });
+    }
     process.start(QStringLiteral(HUELOOM_CLI_PATH), args);
     CliRun run;
     if (!process.waitForStarted(10000))

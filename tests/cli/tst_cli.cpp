@@ -1,4 +1,5 @@
 // Drives the hueloom-cli binary as a user's shell would and checks its exact bytes.
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -32,6 +33,22 @@ const QByteArray csvOutput = Utf8(u8"item,type,v1,v2,v3,hex,r,g,b,error\r\n"
                                   u8"flat,XYZ,50,-5,10,,,,,値が誤っています。確認してください。\r\n"
                                   u8"grey,3,50,0,0,767676,118,118,118,\r\n"
                                   u8"red,4,5R,4,14,BE0032,190,0,50,\r\n");
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+QStringList FilesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+const QByteArray oldOutput = "old output\r\n";
 
 } // namespace
 
@@ -153,6 +170,12 @@ private slots:
         QVERIFY2(run.err.endsWith('\n') && run.err.count('\n') == 1, run.err.constData());
     }
 
+    void csvAcrossReadChunks();
+    void csvRefused_data();
+    void csvRefused();
+    void csvFileErrors_data();
+    void csvFileErrors();
+
     void csv() {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
@@ -180,6 +203,130 @@ private slots:
         QCOMPARE(written.readAll(), csvOutput);
     }
 };
+
+void TestCli::csvAcrossReadChunks() {
+    // Enough rows, each with a quoted item holding a doubled quote and a line break, for
+    // the rows, quotes and line ends to fall across every kind of boundary of the reading.
+    QByteArray input = "item,type,v1,v2,v3\n";
+    QByteArray expected = "item,type,v1,v2,v3,hex,r,g,b,error\r\n";
+    for (int i = 0; i < 20000; ++i) {
+        const QByteArray n = QByteArray::number(i % 256);
+        const QByteArray item = "\"no. \"\"" + QByteArray::number(i) + "\"\"\r\nnext\"";
+        const QByteArray hex = QByteArray::number(i % 256, 16).toUpper().rightJustified(2, '0');
+        input += item + ",RGB," + n + ',' + n + ',' + n + (i % 2 ? "\r\n" : "\n");
+        expected += item + ",RGB," + n + ',' + n + ',' + n + ',' + hex + hex + hex + ',' + n + ',' +
+                    n + ',' + n + ",\r\n";
+    }
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString in = dir.filePath("in.csv"), out = dir.filePath("out.csv");
+    QVERIFY(WriteFile(in, input));
+    CliRun run = RunCli({"convert", "--csv", in});
+    QVERIFY(run.finished);
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.out == expected);
+    run = RunCli({"convert", "--csv", in, "-o", out});
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(ReadFile(out) == expected);
+}
+
+void TestCli::csvRefused_data() {
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QByteArray>("message"); // after "hueloom-cli convert: IN.csv: "
+    const QByteArray unclosed = ": a quoted field opened on this line has no closing quote";
+    QTest::newRow("quote opens a row") << QByteArray("item,type,v1,v2,v3\r\n"
+                                                     "good,RGB,1,2,3\r\n"
+                                                     "\"open,RGB,1,2,3\r\n"
+                                                     "next,RGB,4,5,6\r\n"
+                                                     "last,RGB,7,8,9\r\n")
+                                       << "line 3" + unclosed;
+    QTest::newRow("quote in the last field")
+        << QByteArray("a,RGB,1,2,\"3\nb,RGB,1,2,3\n") << "line 1" + unclosed;
+    // Lines inside a closed quoted field count.
+    QTest::newRow("after a field over two lines")
+        << QByteArray("\"two\r\nlines\",RGB,1,2,3\nx,RGB,1,\"\"\"2,3\ny,RGB,1,2,3\n")
+        << "line 3" + unclosed;
+    // Whatever follows the quote, however much, is not kept.
+    QByteArray rest;
+    for (int i = 0; i < 100000; ++i)
+        rest += "colour " + QByteArray::number(i) + ",RGB,1,2,3\r\n";
+    QTest::newRow("quote before 2 MB of rows") << "a,RGB,1,2,3\n\"b" + rest << "line 2" + unclosed;
+    QTest::newRow("row longer than 1 MiB")
+        << "a,RGB,1,2,3\n\nb" + QByteArray(1 << 20, 'x') + ",RGB,1,2,3\nc,RGB,1,2,3\n"
+        << QByteArray("line 3: the row is longer than 1048576 bytes");
+    QTest::newRow("row of 2 MB of empty fields")
+        << "a,RGB,1,2,3\n" + QByteArray(2 << 20, ',') + "\nc,RGB,1,2,3\n"
+        << QByteArray("line 2: the row is longer than 1048576 bytes");
+}
+
+void TestCli::csvRefused() {
+    QFETCH(QByteArray, input);
+    QFETCH(QByteArray, message);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString in = dir.filePath("in.csv"), out = dir.filePath("out.csv");
+    QVERIFY(WriteFile(in, input));
+    QVERIFY(WriteFile(out, oldOutput));
+    const QByteArray error = "hueloom-cli convert: " + in.toUtf8() + ": " + message + '\n';
+    CliRun run = RunCli({"convert", "--csv", in, "-o", out});
+    QVERIFY(run.finished);
+    QCOMPARE(run.err, error);
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(ReadFile(out), oldOutput);
+    QCOMPARE(FilesIn(dir.path()), (QStringList{"in.csv", "out.csv"}));
+    // On standard output the rows before it may have gone out; the error is the same.
+    run = RunCli({"convert", "--csv", in});
+    QVERIFY(run.finished);
+    QCOMPARE(run.err, error);
+    QCOMPARE(run.exitCode, 2);
+}
+
+void TestCli::csvFileErrors_data() {
+    QTest::addColumn<QString>("in");  // relative to the folder
+    QTest::addColumn<QString>("out"); // relative to the folder; empty: standard output
+    QTest::addColumn<qint64>("sizeLimit");
+    QTest::addColumn<QString>("file"); // the file the error names
+    QTest::addColumn<QByteArray>("reason");
+    QTest::newRow("input missing")
+        << "missing.csv"
+        << "out.csv" << qint64(-1) << "missing.csv" << QByteArray("No such file or directory");
+    QTest::newRow("output folder missing")
+        << "in.csv"
+        << "missing/out.csv" << qint64(-1) << "missing/out.csv" << QByteArray();
+    // A full disk, as a file size limit: the output file stays as it was.
+    QTest::newRow("nothing fits") << "in.csv"
+                                  << "out.csv" << qint64(0) << "out.csv"
+                                  << QByteArray("cannot write: the file size limit was reached");
+    QTest::newRow("part fits") << "in.csv"
+                               << "out.csv" << qint64(100) << "out.csv"
+                               << QByteArray("cannot write: the file size limit was reached");
+}
+
+void TestCli::csvFileErrors() {
+    QFETCH(QString, in);
+    QFETCH(QString, out);
+    QFETCH(qint64, sizeLimit);
+    QFETCH(QString, file);
+    QFETCH(QByteArray, reason);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(WriteFile(dir.filePath("in.csv"), csvInput));
+    QVERIFY(WriteFile(dir.filePath("out.csv"), oldOutput));
+    const CliRun run =
+        RunCli({"convert", "--csv", dir.filePath(in), "-o", dir.filePath(out)}, sizeLimit);
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.out, QByteArray());
+    const QByteArray prefix = "hueloom-cli convert: " + dir.filePath(file).toUtf8() + ": ";
+    QVERIFY2(run.err.startsWith(prefix) && run.err.endsWith(reason + '\n') &&
+                 run.err.count('\n') == 1,
+             run.err.constData());
+    QCOMPARE(ReadFile(dir.filePath("out.csv")), oldOutput);
+    QCOMPARE(FilesIn(dir.path()), (QStringList{"in.csv", "out.csv"}));
+}
 
 QTEST_GUILESS_MAIN(TestCli)
 #include "tst_cli.moc"

@@ -6,6 +6,9 @@
 #include <QTest>
 
 #include "CliRun.h"
+#include "DataFile.h"
+
+#include <cstring>
 
 namespace {
 
@@ -13,6 +16,8 @@ QString Fixture(const QString& name) {
     return QDir::cleanPath(qEnvironmentVariable("HUELOOM_TEST_DATA") +
                            QStringLiteral("/../storage/fixtures/") + name);
 }
+
+using namespace hueloom;
 
 QByteArray Utf8(const char8_t* text) {
     return QByteArray(reinterpret_cast<const char*>(text));
@@ -22,7 +27,15 @@ QByteArray Blanks(int n) {
     return QByteArray(n, ' ');
 }
 
-const QByteArray noData = Utf8(u8"データがありません。またはファイル形式が違います。\n");
+const QByteArray noData = Utf8(u8"データがありません。またはファイル形式が違います。");
+
+// What a command prints on standard error about a fixture; nothing for an empty message.
+QByteArray ErrorLine(const char* command, const QString& file, const QByteArray& message) {
+    if (message.isEmpty())
+        return {};
+    return QByteArray("hueloom-cli ") + command + ": " + Fixture(file).toUtf8() + ": " + message +
+           '\n';
+}
 
 } // namespace
 
@@ -33,46 +46,52 @@ private slots:
     void list_data();
     void list();
     void listJson();
+    void listControlCharacters();
     void check_data();
     void check();
     void checkRefusesByName();
     void settings();
     void settingsDamaged();
+    void settingsOutOfRange();
 };
 
 void TestCliFiles::list_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QByteArray>("error"); // after "hueloom-cli list: FILE: "
     QTest::addColumn<int>("exitCode");
     QTest::newRow("values") << "entries.hl" << QStringList{}
                             << QByteArray("1. X= 41.24 Y= 21.26 Z= 1.93\n"
                                           "2. H=5R V= 4 C= 14\n"
                                           "3. R=255 G= 128 B= 0\n")
-                            << 0;
+                            << QByteArray() << 0;
     QTest::newRow("items") << "entries.hl" << QStringList{"--items"}
-                           << Utf8(u8"1.ABC\n2.夕焼けの空と海の色彩\n3.ｶﾗｰ見本 Ⅱ①髙～\n") << 0;
+                           << Utf8(u8"1.ABC\n2.夕焼けの空と海の色彩\n3.ｶﾗｰ見本 Ⅱ①髙～\n")
+                           << QByteArray() << 0;
     // Invalid values are listed as they are; an unknown system shows its code.
     QTest::newRow("values as stored") << "check_mixed.hl" << QStringList{}
                                       << QByteArray("1. X= 41.24 Y= 21.26 Z= 1.93\n"
                                                     "2. X= 50 Y=-5 Z= 10\n"
                                                     "3. (9) 1 2 3\n"
                                                     "4. H=5X V= 4 C= 14\n")
-                                      << 0;
+                                      << QByteArray() << 0;
     QTest::newRow("spare byte missing")
-        << "len_279.hl" << QStringList{"--items"} << Utf8(u8"1.ABC\n2.夕焼けの空と海の色彩\n") << 0;
-    QTest::newRow("no data") << "system0.hl" << QStringList{} << noData << 1;
+        << "len_279.hl" << QStringList{"--items"} << Utf8(u8"1.ABC\n2.夕焼けの空と海の色彩\n")
+        << QByteArray() << 0;
+    QTest::newRow("no data") << "system0.hl" << QStringList{} << QByteArray() << noData << 1;
 }
 
 void TestCliFiles::list() {
     QFETCH(QString, file);
     QFETCH(QStringList, options);
     QFETCH(QByteArray, out);
+    QFETCH(QByteArray, error);
     QFETCH(int, exitCode);
     const CliRun run = RunCli(QStringList{"list", Fixture(file)} + options);
     QVERIFY(run.finished);
     QCOMPARE(run.out, out);
-    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.err, ErrorLine("list", file, error));
     QCOMPARE(run.exitCode, exitCode);
 }
 
@@ -102,30 +121,70 @@ void TestCliFiles::listJson() {
     QCOMPARE(run.out, expected);
 }
 
+void TestCliFiles::listControlCharacters() {
+    // Line breaks, terminal escapes, DEL and a tab in stored texts.
+    RecordList list;
+    list.SetRecordCount(2);
+    const auto set = [&list](int n, const QString& item, ColorSystem system,
+                             const QStringList& values) {
+        list[n].ItemText = item;
+        list[n].System = system;
+        list[n].Value1 = values[0];
+        list[n].Value2 = values[1];
+        list[n].Value3 = values[2];
+    };
+    set(1, "line one\r\nline two\x1b[2J  rest", SystemMunsell, {"5R\x1b]0;t\x07", "4", "14"});
+    set(2, "\x1b[31mred\x7f\tend  ", SystemXYZ, {"1", "2", "3"});
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("controls.hl");
+    QVERIFY(WriteDataFile(path, list).ok);
+
+    CliRun run = RunCli({"list", path});
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, QByteArray("1. H=5R?]0;t? V= 4 C= 14\n2. X= 1 Y= 2 Z= 3\n"));
+    run = RunCli({"list", path, "--items"});
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, QByteArray("1.line one??line two?[2J\n2.?[31mred??end\n"));
+    // JSON keeps every character, escaped.
+    run = RunCli({"list", path, "--json"});
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.out.contains("\"ItemText\":\"line one\\r\\nline two\\u001b[2J  rest "), run.out);
+    QVERIFY2(run.out.contains("\"Value1\":\"5R\\u001b]0;t\\u0007  \""), run.out);
+    QVERIFY2(run.out.contains("\"ItemText\":\"\\u001b[31mred\\u007f\\tend  "), run.out);
+    for (const char c : run.out)
+        QVERIFY(uchar(c) >= 0x20 || c == '\n');
+}
+
 void TestCliFiles::check_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QByteArray>("error"); // after "hueloom-cli check: FILE: "
     QTest::addColumn<int>("exitCode");
-    QTest::newRow("all valid") << "entries.hl" << QByteArray("entries: 3\n") << 0;
+    QTest::newRow("all valid") << "entries.hl" << QByteArray("entries: 3\n") << QByteArray() << 0;
     QTest::newRow("invalid entries") << "check_mixed.hl"
                                      << Utf8(u8"entries: 4\n"
                                              u8"2: 値が誤っています。確認してください。\n"
                                              u8"3: 表色系が不正です\n"
                                              u8"4: 色相が不正です\n")
-                                     << 1;
-    QTest::newRow("0 bytes") << "len_0.hl" << noData << 1;
-    QTest::newRow("second System past the end") << "len_210.hl" << noData << 1;
-    QTest::newRow("record with System 0") << "system0.hl" << noData << 1;
+                                     << QByteArray() << 1;
+    QTest::newRow("0 bytes") << "len_0.hl" << QByteArray() << noData << 1;
+    QTest::newRow("second System past the end") << "len_210.hl" << QByteArray() << noData << 1;
+    QTest::newRow("record with System 0") << "system0.hl" << QByteArray() << noData << 1;
 }
 
 void TestCliFiles::check() {
     QFETCH(QString, file);
     QFETCH(QByteArray, out);
+    QFETCH(QByteArray, error);
     QFETCH(int, exitCode);
     const CliRun run = RunCli({"check", Fixture(file)});
     QVERIFY(run.finished);
     QCOMPARE(run.out, out);
-    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.err, ErrorLine("check", file, error));
     QCOMPARE(run.exitCode, exitCode);
 }
 
@@ -201,6 +260,29 @@ void TestCliFiles::settingsDamaged() {
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(run.out.contains("\"exists\":true,\"damaged\":true,\"DisplayGamma\":1.8,"), run.out);
     QVERIFY2(run.out.contains("\"CorrectionMode\":1}"), run.out);
+}
+
+void TestCliFiles::settingsOutOfRange() {
+    // A gamma of 4E-30 and a contrast of -398 in an otherwise sound file.
+    QFile fixture(Fixture("settings_root.ini"));
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    QByteArray bytes = fixture.readAll();
+    const float gamma = 4e-30f, contrast = -398;
+    std::memcpy(bytes.data(), &gamma, 4);
+    std::memcpy(bytes.data() + 4, &contrast, 4);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("Hueloom.ini");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+    file.close();
+    const CliRun run = RunCli({"settings", path});
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.out.contains("\"damaged\":false,\"DisplayGamma\":2.2,\"Contrast\":0,"
+                              "\"Brightness\":-5,"),
+             run.out);
 }
 
 QTEST_GUILESS_MAIN(TestCliFiles)

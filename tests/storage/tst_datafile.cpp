@@ -1,6 +1,7 @@
 // The .hl data file: record layout against golden files, record counts, reading rules and
 // the replace-whole write.
 #include "DataFile.h"
+#include "ProgramFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,8 +10,6 @@
 
 #include "Fixtures.h"
 
-#include <csignal>
-#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace hueloom;
@@ -87,7 +86,7 @@ private slots:
     void failedWriteKeepsOldFile_data();
     void failedWriteKeepsOldFile();
     void failedWriteInReadOnlyFolder();
-    void failedWriteHalfWay();
+    void backupFile();
 };
 
 void TestDataFile::encodeMatchesGoldenFile() {
@@ -338,32 +337,24 @@ void TestDataFile::failedWriteInReadOnlyFolder() {
     QCOMPARE(ReadAll(path), old);
 }
 
-void TestDataFile::failedWriteHalfWay() {
-    // A file size limit below the new file's size makes the write fail part of the way in,
-    // as a full disk would; the document under the name must stay whole.
+void TestDataFile::backupFile() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString path = dir.filePath("doc.hl");
-    const QByteArray old = Fixture("len_279.hl");
-    QVERIFY(WriteAll(path, old));
-    std::vector<ColorRecord> entries;
-    for (int i = 0; i < 200; ++i)
-        entries.push_back(KnownEntries()[std::size_t(i % 3)]);
-
-    rlimit saved{};
-    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const WriteResult result = WriteDataFile(path, ListOf(entries));
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
-
-    QVERIFY(!result.ok);
-    QVERIFY(!result.error.isEmpty());
-    QCOMPARE(ReadAll(path), old);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"doc.hl"});
+    const QString path = dir.filePath(BackupFileName);
+    // The backup of an earlier run, longer than the list now.
+    QVERIFY(WriteAll(path, QByteArray(10 * RecordSize, 'z')));
+    std::vector<ColorRecord> entries = KnownEntries();
+    QVERIFY(WriteBackupFile(path, ListOf(entries)).ok);
+    QCOMPARE(ReadAll(path), Fixture("entries.hl"));
+    // Deleted entries do not remain at the end.
+    entries.pop_back();
+    QVERIFY(WriteBackupFile(path, ListOf(entries)).ok);
+    QCOMPARE(ReadAll(path), Fixture("entries.hl").left(2 * RecordSize));
+    const WriteResult empty = WriteBackupFile(path, RecordList());
+    QVERIFY2(empty.ok, qPrintable(empty.error));
+    QVERIFY(QFileInfo::exists(path));
+    QCOMPARE(QFileInfo(path).size(), 0);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{BackupFileName});
 }
 
 QTEST_GUILESS_MAIN(TestDataFile)

@@ -177,6 +177,8 @@ private slots:
     void startupPaths_data();
     void startupPaths();
     void startupCorrections();
+    void startupOutOfRange_data();
+    void startupOutOfRange();
     void storeByCorrectionMode();
 };
 
@@ -507,6 +509,75 @@ void TestSettingsFile::startupCorrections() {
     r.Contrast = notANumber;
     s = StartupDefaults(r, QStringLiteral("/opt/hueloom"), windowColour);
     QVERIFY(std::isfinite(s.view.Contrast));
+}
+
+void TestSettingsFile::startupOutOfRange_data() {
+    // A damaged file can hold any number; what the options dialog would not accept starts
+    // with the field's default, like a missing field.
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<float>("stored");
+    QTest::addColumn<float>("started");
+    const float infinity = std::numeric_limits<float>::infinity();
+    QTest::newRow("gamma 4E-30") << "gamma" << 4e-30f << 2.2f;
+    QTest::newRow("gamma 0.09") << "gamma" << 0.09f << 2.2f;
+    QTest::newRow("gamma 0.1") << "gamma" << 0.1f << 0.1f;
+    QTest::newRow("gamma 10") << "gamma" << 10.0f << 10.0f;
+    QTest::newRow("gamma 10.5") << "gamma" << 10.5f << 2.2f;
+    QTest::newRow("gamma infinite") << "gamma" << infinity << 2.2f;
+    QTest::newRow("contrast -398") << "contrast" << -398.0f << 0.0f;
+    QTest::newRow("contrast -99") << "contrast" << -99.0f << -99.0f;
+    QTest::newRow("contrast 99") << "contrast" << 99.0f << 99.0f;
+    QTest::newRow("contrast 99.5") << "contrast" << 99.5f << 0.0f;
+    QTest::newRow("contrast infinite") << "contrast" << -infinity << 0.0f;
+    QTest::newRow("brightness -50") << "brightness" << -50.0f << -50.0f;
+    QTest::newRow("brightness 50") << "brightness" << 50.0f << 50.0f;
+    QTest::newRow("brightness 50.01") << "brightness" << 50.01f << 0.0f;
+    QTest::newRow("brightness NaN") << "brightness" << notANumber << 0.0f;
+    QTest::newRow("width negative") << "width" << -5.0f << 20.0f;
+    QTest::newRow("width 0.5") << "width" << 0.5f << 0.5f;
+    QTest::newRow("width 1000") << "width" << 1000.0f << 1000.0f;
+    QTest::newRow("width 1000.5") << "width" << 1000.5f << 20.0f;
+    QTest::newRow("height 3E+38") << "height" << 3e38f << 20.0f;
+    QTest::newRow("height NaN") << "height" << notANumber << 20.0f;
+    QTest::newRow("height -1E-40") << "height" << -1e-40f << 20.0f;
+}
+
+void TestSettingsFile::startupOutOfRange() {
+    QFETCH(QString, field);
+    QFETCH(float, stored);
+    QFETCH(float, started);
+    SettingsRecord r = RootRecord();
+    float ViewSettings::*member = nullptr;
+    if (field == "gamma") {
+        r.DisplayGamma = stored;
+        member = &ViewSettings::DisplayGamma;
+    } else if (field == "contrast") {
+        r.Contrast = stored;
+        member = &ViewSettings::Contrast;
+    } else if (field == "brightness") {
+        r.Brightness = stored;
+        member = &ViewSettings::Brightness;
+    } else if (field == "width") {
+        r.SwatchWidthMm = stored;
+        member = &ViewSettings::SwatchWidthMm;
+    } else {
+        r.SwatchHeightMm = stored;
+        member = &ViewSettings::SwatchHeightMm;
+    }
+    const StartupSettings s = StartupDefaults(r, QStringLiteral("/opt/hueloom"), windowColour);
+    QCOMPARE(s.view.*member, started);
+    // The values the settings file will store again are the cleaned ones.
+    QCOMPARE(s.view.SettingsContrast, s.view.Contrast);
+    QCOMPARE(s.view.SettingsBrightness, s.view.Brightness);
+    // The other fields are not touched by one damaged field.
+    const StartupSettings sound =
+        StartupDefaults(RootRecord(), QStringLiteral("/opt/hueloom"), windowColour);
+    for (float ViewSettings::*other :
+         {&ViewSettings::DisplayGamma, &ViewSettings::Contrast, &ViewSettings::Brightness,
+          &ViewSettings::SwatchWidthMm, &ViewSettings::SwatchHeightMm}) {
+        if (other != member)
+            QCOMPARE(s.view.*other, sound.view.*other);
+    }
 }
 
 void TestSettingsFile::storeByCorrectionMode() {

@@ -1,0 +1,278 @@
+// The atomic writer under real failures: a file size limit in a child process (as a full
+// disk), the streaming interface, what a replaced file keeps, and the temporaries that
+// killed writers leave behind.
+#include "AtomicWrite.h"
+#include "DataFile.h"
+#include "ProgramFolder.h"
+#include "SettingsFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "Fixtures.h"
+
+#include <csignal>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace hueloom;
+
+namespace {
+
+struct ChildRun {
+    bool finished = false;
+    QByteArray out;
+    int exitCode = -1;
+};
+
+// Runs write_child with the file size limit lowered to sizeLimit bytes and SIGXFSZ ignored,
+// so that a write past the limit fails with EFBIG as it would on a full disk.
+ChildRun RunChild(const QStringList& args, qint64 sizeLimit) {
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = rlim_t(sizeLimit);
+    QProcess process;
+    process.setChildProcessModifier([limit] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    process.start(QStringLiteral(WRITE_CHILD_PATH), args);
+    ChildRun run;
+    run.finished = process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit;
+    run.out = process.readAllStandardOutput();
+    run.exitCode = process.exitCode();
+    return run;
+}
+
+QStringList FilesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// The temporaries of a writer for target's name.
+QStringList TemporariesOf(const QString& folder, const QString& name) {
+    QStringList out;
+    for (const QString& file : FilesIn(folder)) {
+        if (file.startsWith(name + QStringLiteral(".tmp-")))
+            out.append(file);
+    }
+    return out;
+}
+
+} // namespace
+
+class TestAtomicWrite : public QObject {
+    Q_OBJECT
+
+private slots:
+    void sizeLimit_data();
+    void sizeLimit();
+    void streamingWrite();
+    void replacedFileKeepsPermissions();
+    void writesThroughSymbolicLink();
+    void refusesFolderTarget();
+    void staleTemporaries();
+};
+
+void TestAtomicWrite::sizeLimit_data() {
+    QTest::addColumn<QStringList>("args"); // write_child's words after the path
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<qint64>("limit");
+    QTest::addColumn<qint64>("newSize"); // 0: the write must fail
+
+    // Small files: the whole new file would fit a write buffer.
+    QTest::newRow("document, 3 entries, nothing fits")
+        << QStringList{"document", "3"} << "doc.hl" << qint64(0) << qint64(0);
+    QTest::newRow("document, 3 entries, part fits")
+        << QStringList{"document", "3"} << "doc.hl" << qint64(100) << qint64(0);
+    QTest::newRow("document, 200 entries, part fits")
+        << QStringList{"document", "200"} << "doc.hl" << qint64(4096) << qint64(0);
+    QTest::newRow("settings, nothing fits")
+        << QStringList{"settings"} << SettingsFileName << qint64(0) << qint64(0);
+    QTest::newRow("settings, part fits")
+        << QStringList{"settings"} << SettingsFileName << qint64(599) << qint64(0);
+    QTest::newRow("backup, 3 entries, part fits")
+        << QStringList{"backup", "3"} << BackupFileName << qint64(140) << qint64(0);
+    // With room the same writes succeed.
+    QTest::newRow("document, room")
+        << QStringList{"document", "3"} << "doc.hl" << qint64(420) << qint64(420);
+    QTest::newRow("settings, room")
+        << QStringList{"settings"} << SettingsFileName << qint64(600) << qint64(600);
+}
+
+void TestAtomicWrite::sizeLimit() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, target);
+    QFETCH(qint64, limit);
+    QFETCH(qint64, newSize);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(target);
+    const QByteArray old = Fixture("entries.hl").left(350);
+    QVERIFY(WriteAll(path, old));
+
+    const ChildRun run = RunChild(QStringList{args.front(), path} + args.mid(1), limit);
+    QVERIFY(run.finished);
+    if (newSize == 0) {
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.out.startsWith("failed: "), run.out.constData());
+        QVERIFY2(run.out.contains("the file size limit was reached"), run.out.constData());
+        QCOMPARE(ReadAll(path), old);
+    } else {
+        QCOMPARE(run.out, QByteArray("ok\n"));
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(QFileInfo(path).size(), newSize);
+    }
+    QCOMPARE(FilesIn(dir.path()), QStringList{target});
+}
+
+void TestAtomicWrite::streamingWrite() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("out.csv");
+    QVERIFY(WriteAll(path, "old"));
+    {
+        AtomicFile file(path);
+        QVERIFY(file.open().ok);
+        QVERIFY(file.write("new").ok);
+        file.cancel();
+        QVERIFY(!file.write("more").ok);
+        QVERIFY(!file.commit().ok);
+    }
+    {
+        // Dropped without a commit.
+        AtomicFile file(path);
+        QVERIFY(file.open().ok);
+        QVERIFY(file.write("new").ok);
+    }
+    QCOMPARE(ReadAll(path), QByteArray("old"));
+    QCOMPARE(FilesIn(dir.path()), QStringList{"out.csv"});
+
+    AtomicFile file(path);
+    QVERIFY(file.open().ok);
+    QVERIFY(file.write("first,").ok);
+    QVERIFY(file.write(QByteArray(100000, 'x')).ok);
+    QVERIFY(file.write("\r\n").ok);
+    // Nothing reaches the target before the commit.
+    QCOMPARE(ReadAll(path), QByteArray("old"));
+    QCOMPARE(TemporariesOf(dir.path(), "out.csv").size(), 1);
+    const WriteResult committed = file.commit();
+    QVERIFY2(committed.ok, qPrintable(committed.error));
+    QCOMPARE(ReadAll(path), "first," + QByteArray(100000, 'x') + "\r\n");
+    QCOMPARE(FilesIn(dir.path()), QStringList{"out.csv"});
+    // A second commit has nothing to commit.
+    QVERIFY(!file.commit().ok);
+}
+
+void TestAtomicWrite::replacedFileKeepsPermissions() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("doc.hl");
+    QVERIFY(WriteAll(path, "old"));
+    QVERIFY(::chmod(QFile::encodeName(path).constData(), 0640) == 0);
+    QVERIFY(WriteFileAtomically(path, "new").ok);
+    struct stat st {};
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 07777, mode_t(0640));
+
+    // A new file gets what the umask leaves of read and write for everyone.
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    const QString fresh = dir.filePath("fresh.hl");
+    QVERIFY(WriteFileAtomically(fresh, "new").ok);
+    QCOMPARE(::stat(QFile::encodeName(fresh).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 07777, mode_t(0666 & ~mask));
+}
+
+void TestAtomicWrite::writesThroughSymbolicLink() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkdir("data"));
+    const QString real = dir.filePath("data/real.hl");
+    const QString link = dir.filePath("link.hl");
+    QVERIFY(WriteAll(real, "old"));
+    QVERIFY(QFile::link(real, link));
+    QVERIFY(WriteFileAtomically(link, "new").ok);
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(ReadAll(real), QByteArray("new"));
+    QCOMPARE(FilesIn(dir.filePath("data")), QStringList{"real.hl"});
+}
+
+void TestAtomicWrite::refusesFolderTarget() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkdir("folder.hl"));
+    AtomicFile file(dir.filePath("folder.hl"));
+    const WriteResult opened = file.open();
+    QVERIFY(!opened.ok);
+    QVERIFY(!opened.error.isEmpty());
+    QVERIFY(!file.write("x").ok);
+    QVERIFY(FilesIn(dir.path()).isEmpty());
+}
+
+void TestAtomicWrite::staleTemporaries() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString settings = dir.filePath(SettingsFileName);
+    const QString backup = dir.filePath(BackupFileName);
+    const QString document = dir.filePath("doc.hl");
+    for (const QString& path : {settings, backup, document})
+        QVERIFY(WriteAll(path, "old"));
+
+    // Three writers in the middle of their writes.
+    QProcess writers[3];
+    const QString targets[3] = {settings, backup, document};
+    for (int k = 0; k < 3; ++k) {
+        writers[k].start(QStringLiteral(WRITE_CHILD_PATH), {"hold", targets[k]});
+        QVERIFY(writers[k].waitForReadyRead(30000));
+        QCOMPARE(writers[k].readAllStandardOutput(), QByteArray("holding\n"));
+    }
+    const QStringList live = TemporariesOf(dir.path(), SettingsFileName);
+    QCOMPARE(live.size(), 1);
+    QCOMPARE(TemporariesOf(dir.path(), BackupFileName).size(), 1);
+    QCOMPARE(TemporariesOf(dir.path(), "doc.hl").size(), 1);
+
+    // A temporary that its writer still holds is not stale.
+    QVERIFY(WriteSettingsFile(settings, SettingsRecord()).ok);
+    QCOMPARE(TemporariesOf(dir.path(), SettingsFileName), live);
+
+    for (QProcess& writer : writers) {
+        writer.kill();
+        QVERIFY(writer.waitForFinished(30000));
+    }
+    // Names of other writers and other patterns.
+    const QStringList others = {"Hueloom.ini.tmp-abc", "Hueloom.ini.tmp-abcdefg", "Hueloom.ini.bak",
+                                "Other.ini.tmp-abc123"};
+    for (const QString& name : others)
+        QVERIFY(WriteAll(dir.filePath(name), "keep"));
+
+    const QString held = dir.filePath(SettingsFileName + ".tmp-Held01");
+    QVERIFY(WriteAll(held, "held"));
+    QFile heldFile(held);
+    QVERIFY(heldFile.open(QIODevice::ReadOnly));
+    QCOMPARE(::flock(heldFile.handle(), LOCK_EX | LOCK_NB), 0);
+
+    const WriteResult written = WriteSettingsFile(settings, SettingsRecord());
+    QVERIFY2(written.ok, qPrintable(written.error));
+    QCOMPARE(
+        TemporariesOf(dir.path(), SettingsFileName),
+        (QStringList{"Hueloom.ini.tmp-Held01", "Hueloom.ini.tmp-abc", "Hueloom.ini.tmp-abcdefg"}));
+    for (const QString& name : others)
+        QCOMPARE(ReadAll(dir.filePath(name)), QByteArray("keep"));
+    heldFile.close();
+
+    // The backup writer cleans its own name; the document writer never cleans.
+    RecordList empty;
+    QVERIFY(WriteBackupFile(backup, empty).ok);
+    QVERIFY(TemporariesOf(dir.path(), BackupFileName).isEmpty());
+    QCOMPARE(QFileInfo(backup).size(), 0);
+    QVERIFY(WriteDataFile(document, empty).ok);
+    QCOMPARE(TemporariesOf(dir.path(), "doc.hl").size(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestAtomicWrite)
+#include "tst_atomicwrite.moc"
