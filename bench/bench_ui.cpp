@@ -1,7 +1,6 @@
 // The main window with a full document: rebuilding both entry lists, beside building their
 // 64000 lines alone in the same run, and opening the value list's popup.
-#include "EntryView.h"
-#include "Form_RGB.h"
+#include "AppWindows.h"
 #include "QtDialogs.h"
 
 #include <benchmark/benchmark.h>
@@ -43,10 +42,10 @@ struct Window {
     QTemporaryDir folder;
     AppState state{folder.path()};
     QtDialogs dialogs;
-    Form_RGB form{state, dialogs};
+    AppWindows app{state, dialogs};
     Window() {
         FillDocument(state.records);
-        form.show();
+        app.mainWindow().show();
     }
 };
 
@@ -55,7 +54,7 @@ void BM_RebuildEntryLists(benchmark::State& state) {
     double rebuild = 0, lines = 0;
     for (auto _ : state) {
         auto start = Clock::now();
-        w.form.entryView().RebuildEntryLists(LeadMark::OneBlank, false);
+        w.app.entryView().RebuildEntryLists(LeadMark::OneBlank, false);
         rebuild += Seconds(Clock::now() - start);
 
         start = Clock::now();
@@ -79,12 +78,13 @@ BENCHMARK(BM_RebuildEntryLists)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_OpenValueListPopup(benchmark::State& state) {
     Window w;
-    w.form.entryView().RebuildEntryLists(LeadMark::OneBlank, false);
-    w.form.Combo1->setCurrentIndex(RecordCapacity / 2);
+    w.app.entryView().RebuildEntryLists(LeadMark::OneBlank, false);
+    auto* list = w.app.mainWindow().findChild<QComboBox*>(QStringLiteral("Combo1"));
+    list->setCurrentIndex(RecordCapacity / 2);
     for (auto _ : state) {
-        w.form.Combo1->showPopup();
+        list->showPopup();
         QCoreApplication::processEvents();
-        w.form.Combo1->hidePopup();
+        list->hidePopup();
         QCoreApplication::processEvents();
     }
     state.SetLabel("32000 lines");

@@ -1,16 +1,12 @@
 #pragma once
 
+#include "ColorValues.h"
+
 #include <QColor>
 #include <QLabel>
 #include <QWidget>
 
 namespace hueloom {
-
-// A colour value R + 256·G + 65536·B as a colour, and back.
-QColor ColorFromValue(double value);
-double ValueOfColor(const QColor& color);
-// "&hBBGGRR" of a colour, the form ColorValueText holds.
-QString ColorValueTextOf(const QColor& color);
 
 // A box filled with one colour; a right click asks for the popup menu.
 class ColorBox : public QWidget {
