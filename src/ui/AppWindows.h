@@ -31,6 +31,10 @@ private:
     void Connect();
     void Startup();
 
+    // The program's style is in place before the first window is built.
+    struct StyleInstalled {
+        StyleInstalled() { InstallProgramStyle(); }
+    } style_;
     AppModel model_;
     Form_RGB form_;
     Option_form* options_; // a child of the main window

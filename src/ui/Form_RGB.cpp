@@ -9,7 +9,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -74,13 +73,9 @@ QAction* MakeAction(QMenu* menu, const char* name, const QString& caption) {
 }
 
 QComboBox* MakeList(QWidget* parent, const char* name, QStringListModel*& model) {
-    auto* combo = Make<QComboBox>(parent, name);
+    auto* combo = Make<EntryListBox>(parent, name);
     model = new QStringListModel(combo);
     combo->setModel(model);
-    // A list of 32000 lines must not be measured line by line.
-    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    if (auto* view = qobject_cast<QListView*>(combo->view()))
-        view->setUniformItemSizes(true);
     return combo;
 }
 

@@ -1,8 +1,15 @@
 #include "Widgets.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QIconEngine>
+#include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProxyStyle>
+#include <QStyleFactory>
 
+#include <algorithm>
 #include <cmath>
 
 namespace hueloom {
@@ -29,6 +36,139 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
     QLabel::mouseReleaseEvent(event);
+}
+
+namespace {
+
+// A standard icon of a style, asked for when it is first drawn: the files behind it, and
+// the image readers for them, are not loaded for an icon that is never seen.
+class DeferredIcon : public QIconEngine {
+public:
+    DeferredIcon(const QStyle* style, QStyle::StandardPixmap which)
+        : style_(style), which_(which) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override {
+        return Icon().pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return Icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return false; }
+    QIconEngine* clone() const override { return new DeferredIcon(*this); }
+
+private:
+    const QIcon& Icon() {
+        if (!loaded_) {
+            icon_ = style_->standardIcon(which_);
+            loaded_ = true;
+        }
+        return icon_;
+    }
+
+    const QStyle* style_;
+    QStyle::StandardPixmap which_;
+    QIcon icon_;
+    bool loaded_ = false;
+};
+
+class ProgramStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_ComboBox_Popup && qobject_cast<const EntryListBox*>(widget))
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        // Every menu bar makes an overflow button with this icon; ours never overflows.
+        if (which == SP_ToolBarHorizontalExtensionButton && !option)
+            return QIcon(new DeferredIcon(baseStyle(), which));
+        return QProxyStyle::standardIcon(which, option, widget);
+    }
+};
+
+} // namespace
+
+void InstallProgramStyle() {
+    if (dynamic_cast<ProgramStyle*>(QApplication::style()))
+        return;
+    QApplication::setStyle(new ProgramStyle(QStyleFactory::create(QApplication::style()->name())));
+}
+
+EntryListBox::EntryListBox(QWidget* parent) : QComboBox(parent) {
+    // A list of 32000 lines must not be measured line by line.
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    if (auto* list = qobject_cast<QListView*>(view()))
+        list->setUniformItemSizes(true);
+}
+
+int EntryListBox::Advance(const QFontMetrics& metrics, char16_t c) {
+    if (advances_.empty())
+        advances_.assign(0x10000, -1);
+    short& advance = advances_[c];
+    if (advance < 0)
+        advance = short(std::clamp(metrics.horizontalAdvance(QChar(c)), 0, 0x7FFF));
+    return advance;
+}
+
+int EntryListBox::WidestLine() {
+    const QFontMetrics metrics = view()->fontMetrics();
+    const QAbstractItemModel* lines = model();
+    int widest = 0;
+    for (int row = 0, rows = lines->rowCount(); row < rows; ++row) {
+        const QString line = lines->index(row, modelColumn()).data().toString();
+        int width = 0;
+        for (const QChar c : line) {
+            if (c.isSurrogate()) {
+                width = metrics.horizontalAdvance(line); // rare: measured whole
+                break;
+            }
+            width += Advance(metrics, c.unicode());
+        }
+        widest = std::max(widest, width);
+    }
+    return widest;
+}
+
+void EntryListBox::showPopup() {
+    if (watched_ != model()) {
+        watched_ = model();
+        widthKnown_ = false;
+        const auto forget = [this] {
+            widthKnown_ = false;
+        };
+        connect(watched_, &QAbstractItemModel::modelReset, this, forget);
+        connect(watched_, &QAbstractItemModel::rowsInserted, this, forget);
+        connect(watched_, &QAbstractItemModel::dataChanged, this, forget);
+    }
+    if (!widthKnown_) {
+        QAbstractItemView* list = view();
+        const QStyle* s = style();
+        // The text, its margins in a line, the frame and the scroll bar, and a character's
+        // room for what summed advances leave out.
+        const int margins = 2 * (s->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+        const int frame = 2 * list->frameWidth();
+        const int scrollBar = s->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+        list->setMinimumWidth(WidestLine() + margins + frame + scrollBar +
+                              list->fontMetrics().averageCharWidth());
+        widthKnown_ = true;
+    }
+    QComboBox::showPopup();
 }
 
 int TwipsToPixelsX(const QWidget* widget, int twips) {

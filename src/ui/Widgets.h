@@ -3,8 +3,11 @@
 #include "ColorValues.h"
 
 #include <QColor>
+#include <QComboBox>
 #include <QLabel>
 #include <QWidget>
+
+#include <vector>
 
 namespace hueloom {
 
@@ -38,6 +41,30 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// Makes the program's style the application's: the desktop's style, with the popups of
+// EntryListBox dropping down and the menu bar's overflow icon loaded only when it is
+// drawn. Call it before the first window is built; once is enough.
+void InstallProgramStyle();
+
+// A combo box for a list of up to 32000 lines. Under the program's style its popup drops
+// down from the box and takes its width from the lines, summed from the widths of their
+// characters: opening it measures no line (a popup laid over the current line would
+// measure every one).
+class EntryListBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit EntryListBox(QWidget* parent = nullptr);
+    void showPopup() override;
+
+private:
+    int WidestLine();
+    int Advance(const QFontMetrics& metrics, char16_t c);
+
+    const QAbstractItemModel* watched_ = nullptr; // the lines the width was taken from
+    bool widthKnown_ = false;
+    std::vector<short> advances_; // per UTF-16 unit of the font; -1 not yet measured
 };
 
 // Twips (1/1440 inch) to pixels at a widget's logical DPI.

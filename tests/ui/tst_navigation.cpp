@@ -1,6 +1,8 @@
 #include "UiFixture.h"
 
+#include <QAbstractItemView>
 #include <QInputMethodEvent>
+#include <QStyle>
 
 using namespace hueloom;
 
@@ -54,6 +56,7 @@ private slots:
     void itemLengthRule();
     void caretGoesToStart();
     void clearAll();
+    void listPopupsShowWholeLines();
 };
 
 void NavigationTest::displayRequest_data() {
@@ -439,6 +442,38 @@ void NavigationTest::clearAll() {
     QCOMPARE(f.state->rgb.ColorValueText, ColorValueTextOf(w.window->ButtonFaceColor()));
     QCOMPARE(w.Pict_Color0->color(), w.window->ButtonFaceColor());
     QCOMPARE(w.Pict_Color1->color(), w.window->ButtonFaceColor());
+    VERIFY_DIALOGS(f);
+}
+
+void NavigationTest::listPopupsShowWholeLines() {
+    UiFixture f;
+    f.start();
+    f.fill(300);
+    // The longest lines: a full item text of wide characters, and values of ten characters.
+    ColorRecord& wide = f.state->records[157];
+    wide.ItemText = QString(79, QChar(u'鬱'));
+    wide.System = SystemXYZ;
+    wide.Value1 = wide.Value2 = wide.Value3 = QStringLiteral("-8888.8888");
+    f.app->entryView().RebuildEntryLists(LeadMark::OneBlank, false);
+    MainControls& w = f.main;
+    for (QComboBox* list : {w.Combo1, w.Combo_Topics}) {
+        list->setCurrentIndex(200);
+        list->showPopup();
+        QAbstractItemView* view = list->view();
+        QTRY_VERIFY(view->isVisible());
+        const QFontMetrics metrics = view->fontMetrics();
+        const int margins =
+            2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+        int widest = 0;
+        for (const QString& line : UiFixture::lines(list))
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        QVERIFY2(view->viewport()->width() >= widest + margins, qPrintable(list->objectName()));
+        // It drops down from the box (sharing at most its edge), leaving the box in sight.
+        const QRect box(list->mapToGlobal(QPoint(0, 0)), list->size());
+        const QRect popup(view->window()->mapToGlobal(QPoint(0, 0)), view->window()->size());
+        QVERIFY(popup.top() >= box.bottom() || popup.bottom() <= box.top());
+        list->hidePopup();
+    }
     VERIFY_DIALOGS(f);
 }
 
