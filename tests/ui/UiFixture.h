@@ -43,48 +43,42 @@ template <typename T> T* FindControl(QObject* window, const char* name) {
 #define HUELOOM_DECLARE_CONTROL(Type, name) Type* name = nullptr;
 #define HUELOOM_FIND_CONTROL(Type, name) name = FindControl<Type>(window, #name);
 
+// clang-format off
 #define HUELOOM_MAIN_CONTROLS(X)                                                                   \
-    X(QFrame, Frame1)                                                                              \
-    X(QFrame, Frame2) X(QFrame, Frame3) X(QLabel, Label1) X(QLabel, Label2) X(QLabel, Label3) X(   \
-        QLabel, Label4) X(QLabel, Label5) X(QLabel, Label_Records) X(QLabel, Label_Max)            \
-        X(QLabel, Label_DATA) X(QLineEdit, Text_Topics) X(QLineEdit, data1) X(QLineEdit, data2) X( \
-            QLineEdit, data3) X(QLineEdit, Text1) X(ColorBox, Picture1) X(ColorBox, Pict_Color0)   \
-            X(ColorBox, Pict_Color1) X(QPushButton, Command1) X(QPushButton, Command2) X(          \
-                QPushButton, Command3) X(QPushButton, Command_D) X(QLabel, dataRGB)                \
-                X(QLabel, dataR_100) X(QLabel, dataG_100) X(QLabel, dataB_100) X(                  \
-                    QComboBox, Combo_Topics) X(QComboBox, Combo1) X(QTimer, Timer1)                \
-                    X(QMenu, Menu_File) X(QAction, Menu_File_New) X(QAction, Menu_File_Open) X(    \
-                        QAction, Menu_File_Add) X(QAction, Menu_File_Save)                         \
-                        X(QAction, Menu_File_As) X(QAction,                                        \
-                                                   Menu_File_Get) X(QAction, Menu_File_Write)      \
-                            X(QAction, Menu_File_Doc) X(QAction, Menu_File_Print)                  \
-                                X(QAction, Menu_File_Option) X(QAction, Menu_File_Quit) X(         \
-                                    QMenu, Menu_Edit) X(QAction, Menu_Edit_Insert)                 \
-                                    X(QAction, Menu_Edit_Correct) X(QAction, Menu_Edit_Delete)     \
-                                        X(QAction, popColCopy) X(QAction, popTextCopy) X(          \
-                                            QAction, Menu_Edit_Lock) X(QAction, Menu_Edit_Release) \
-                                            X(QAction, Menu_Edit_Palette)                          \
-                                                X(QAction, Menu_Edit_Option) X(QMenu, Menu_Res)    \
-                                                    X(QAction, Menu_Res_Topics)                    \
-                                                        X(QMenu, Menu_Help)                        \
-                                                            X(QAction, MenuHelp)                   \
-                                                                X(QAction, Menu_Version)           \
-                                                                    X(QAction, Menu_Link)
+    X(QFrame, Frame1) X(QFrame, Frame2) X(QFrame, Frame3)                                          \
+    X(QLabel, Label1) X(QLabel, Label2) X(QLabel, Label3) X(QLabel, Label4) X(QLabel, Label5)      \
+    X(QLabel, Label_Records) X(QLabel, Label_Max) X(QLabel, Label_DATA)                            \
+    X(QLineEdit, Text_Topics) X(QLineEdit, data1) X(QLineEdit, data2) X(QLineEdit, data3)          \
+    X(QLineEdit, Text1)                                                                            \
+    X(ColorBox, Picture1) X(ColorBox, Pict_Color0) X(ColorBox, Pict_Color1)                        \
+    X(QPushButton, Command1) X(QPushButton, Command2) X(QPushButton, Command3)                     \
+    X(QPushButton, Command_D)                                                                      \
+    X(QLabel, dataRGB) X(QLabel, dataR_100) X(QLabel, dataG_100) X(QLabel, dataB_100)              \
+    X(QComboBox, Combo_Topics) X(QComboBox, Combo1) X(QTimer, Timer1)                              \
+    X(QMenu, Menu_File) X(QAction, Menu_File_New) X(QAction, Menu_File_Open)                       \
+    X(QAction, Menu_File_Add) X(QAction, Menu_File_Save) X(QAction, Menu_File_As)                  \
+    X(QAction, Menu_File_Get) X(QAction, Menu_File_Write) X(QAction, Menu_File_Doc)                \
+    X(QAction, Menu_File_Print) X(QAction, Menu_File_Option) X(QAction, Menu_File_Quit)            \
+    X(QMenu, Menu_Edit) X(QAction, Menu_Edit_Insert) X(QAction, Menu_Edit_Correct)                 \
+    X(QAction, Menu_Edit_Delete) X(QAction, popColCopy) X(QAction, popTextCopy)                    \
+    X(QAction, Menu_Edit_Lock) X(QAction, Menu_Edit_Release) X(QAction, Menu_Edit_Palette)         \
+    X(QAction, Menu_Edit_Option)                                                                   \
+    X(QMenu, Menu_Res) X(QAction, Menu_Res_Topics)                                                 \
+    X(QMenu, Menu_Help) X(QAction, MenuHelp) X(QAction, Menu_Version) X(QAction, Menu_Link)
 
 #define HUELOOM_OPTION_CONTROLS(X)                                                                 \
-    X(QLabel, Label15)                                                                             \
-    X(QFrame, Shape1) X(QLabel, Label_Data) X(QRadioButton, Op_XYZ) X(QRadioButton, Op_xyY)        \
-        X(QRadioButton, Op_Lab) X(QRadioButton, Op_Munsell) X(QRadioButton, Op_RGB)                \
-            X(QLabel, Label13) X(QLabel, Label14) X(QLineEdit, Text2) X(QScrollBar, HScroll1)      \
-                X(QLabel, Label6) X(QLineEdit, Text1) X(QScrollBar, HScroll2) X(QLabel, Label7)    \
-                    X(QLineEdit, Text3) X(QScrollBar, HScroll3) X(QLabel, Label16)                 \
-                        X(QFrame, Shape2) X(QCheckBox, Op_Old) X(QCheckBox, Op_New)                \
-                            X(QLabel, Label2) X(ClickLabel, Label3) X(ClickLabel, Label4)          \
-                                X(ClickLabel, Label5) X(QLabel, Label1) X(QLineEdit, gam)          \
-                                    X(QLabel, Label10) X(QLineEdit, Text_Height)                   \
-                                        X(QLabel, Label11) X(QLineEdit, Text_Width)                \
-                                            X(QLabel, Label12) X(QLabel, Label17)                  \
-                                                X(QLabel, Label18) X(QPushButton, Command1)
+    X(QLabel, Label15) X(QFrame, Shape1) X(QLabel, Label_Data)                                     \
+    X(QRadioButton, Op_XYZ) X(QRadioButton, Op_xyY) X(QRadioButton, Op_Lab)                        \
+    X(QRadioButton, Op_Munsell) X(QRadioButton, Op_RGB)                                            \
+    X(QLabel, Label13) X(QLabel, Label14) X(QLineEdit, Text2) X(QScrollBar, HScroll1)              \
+    X(QLabel, Label6) X(QLineEdit, Text1) X(QScrollBar, HScroll2)                                  \
+    X(QLabel, Label7) X(QLineEdit, Text3) X(QScrollBar, HScroll3)                                  \
+    X(QLabel, Label16) X(QFrame, Shape2) X(QCheckBox, Op_Old) X(QCheckBox, Op_New)                 \
+    X(QLabel, Label2) X(ClickLabel, Label3) X(ClickLabel, Label4) X(ClickLabel, Label5)            \
+    X(QLabel, Label1) X(QLineEdit, gam)                                                            \
+    X(QLabel, Label10) X(QLineEdit, Text_Height) X(QLabel, Label11) X(QLineEdit, Text_Width)       \
+    X(QLabel, Label12) X(QLabel, Label17) X(QLabel, Label18) X(QPushButton, Command1)
+// clang-format on
 
 // The main window and its controls, each found by its objectName.
 struct MainControls {
