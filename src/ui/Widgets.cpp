@@ -113,8 +113,6 @@ void InstallProgramStyle() {
 EntryListBox::EntryListBox(QWidget* parent) : QComboBox(parent) {
     // A list of 32000 lines must not be measured line by line.
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    if (auto* list = qobject_cast<QListView*>(view()))
-        list->setUniformItemSizes(true);
 }
 
 int EntryListBox::Advance(const QFontMetrics& metrics, char16_t c) {
@@ -146,6 +144,9 @@ int EntryListBox::WidestLine() {
 }
 
 void EntryListBox::showPopup() {
+    // The popup and its view are made on the first opening, not with the window.
+    if (auto* list = qobject_cast<QListView*>(view()))
+        list->setUniformItemSizes(true);
     if (watched_ != model()) {
         watched_ = model();
         widthKnown_ = false;
