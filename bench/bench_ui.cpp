@@ -1,16 +1,20 @@
-// The main window with a full document: rebuilding both entry lists, beside building their
-// 64000 lines alone in the same run, and opening the value list's popup.
-#include "EntryView.h"
-#include "Form_RGB.h"
+// What users wait for in the main window: the start until the window is shown, beside a
+// bare Qt main window started in the same run; rebuilding both entry lists of a full
+// document, beside building their 64000 lines alone; and opening the value list's popup
+// right after its lines were set.
+#include "AppWindows.h"
 #include "QtDialogs.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QComboBox>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <chrono>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -43,21 +47,71 @@ struct Window {
     QTemporaryDir folder;
     AppState state{folder.path()};
     QtDialogs dialogs;
-    Form_RGB form{state, dialogs};
+    AppWindows app{state, dialogs};
     Window() {
         FillDocument(state.records);
-        form.show();
+        app.mainWindow().show();
     }
 };
+
+struct Run {
+    double wall = 0, cpu = 0; // seconds
+};
+
+// Starts the window program as a user would and waits for it to end, which it does once
+// its window is shown.
+Run StartWindow(const QString& argument) {
+    rusage before{}, after{};
+    getrusage(RUSAGE_CHILDREN, &before);
+    const auto start = Clock::now();
+    QProcess process;
+    process.start(QStringLiteral(START_WINDOW_PATH), {argument});
+    process.waitForFinished(-1);
+    Run run;
+    run.wall = Seconds(Clock::now() - start);
+    getrusage(RUSAGE_CHILDREN, &after);
+    auto seconds = [](const timeval& t) {
+        return double(t.tv_sec) + t.tv_usec / 1e6;
+    };
+    run.cpu = seconds(after.ru_utime) + seconds(after.ru_stime) - seconds(before.ru_utime) -
+              seconds(before.ru_stime);
+    return run;
+}
+
+// From the process start to the window shown: the program's main window beside a bare Qt
+// main window, both started as processes in turn.
+void BM_StartToWindowShown(benchmark::State& state) {
+    QTemporaryDir folder; // the settings and backup files are there after the first start
+    StartWindow(folder.path());
+    Run bare, program;
+    for (auto _ : state) {
+        const Run b = StartWindow(QStringLiteral("bare"));
+        const Run p = StartWindow(folder.path());
+        bare.wall += b.wall;
+        bare.cpu += b.cpu;
+        program.wall += p.wall;
+        program.cpu += p.cpu;
+        state.SetIterationTime(p.wall);
+    }
+    const double n = double(state.iterations());
+    state.counters["baseline_bare_window_ms"] = 1000 * bare.wall / n;
+    state.counters["baseline_bare_window_cpu_ms"] = 1000 * bare.cpu / n;
+    state.counters["process_cpu_ms"] = 1000 * program.cpu / n;
+    state.counters["ratio"] = program.wall / bare.wall;
+    state.counters["cpu_ratio"] = program.cpu / bare.cpu;
+    state.counters["target_ratio"] = 1.5;
+}
+BENCHMARK(BM_StartToWindowShown)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(40);
 
 void BM_RebuildEntryLists(benchmark::State& state) {
     Window w;
     double rebuild = 0, lines = 0;
     for (auto _ : state) {
         auto start = Clock::now();
-        w.form.entryView().RebuildEntryLists(LeadMark::OneBlank, false);
+        w.app.entryView().RebuildEntryLists(LeadMark::OneBlank, false);
         rebuild += Seconds(Clock::now() - start);
 
+        state.PauseTiming();
         start = Clock::now();
         QStringList values, items;
         values.reserve(RecordCapacity);
@@ -69,8 +123,9 @@ void BM_RebuildEntryLists(benchmark::State& state) {
         benchmark::DoNotOptimize(values);
         benchmark::DoNotOptimize(items);
         lines += Seconds(Clock::now() - start);
+        state.ResumeTiming();
     }
-    state.counters["lines_only_ms"] = 1000 * lines / double(state.iterations());
+    state.counters["baseline_lines_ms"] = 1000 * lines / double(state.iterations());
     state.counters["ratio"] = rebuild / lines;
     state.counters["target_ratio"] = 2;
     state.SetLabel("32000 entries");
@@ -79,14 +134,21 @@ BENCHMARK(BM_RebuildEntryLists)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_OpenValueListPopup(benchmark::State& state) {
     Window w;
-    w.form.entryView().RebuildEntryLists(LeadMark::OneBlank, false);
-    w.form.Combo1->setCurrentIndex(RecordCapacity / 2);
+    auto* list = w.app.mainWindow().findChild<QComboBox*>(QStringLiteral("Combo1"));
     for (auto _ : state) {
-        w.form.Combo1->showPopup();
+        // The first opening after the lines were set: nothing of an earlier one is kept.
+        state.PauseTiming();
+        w.app.entryView().RebuildEntryLists(LeadMark::OneBlank, false);
+        list->setCurrentIndex(RecordCapacity / 2);
+        state.ResumeTiming();
+        list->showPopup();
         QCoreApplication::processEvents();
-        w.form.Combo1->hidePopup();
+        state.PauseTiming();
+        list->hidePopup();
         QCoreApplication::processEvents();
+        state.ResumeTiming();
     }
+    state.counters["target_ms"] = 50;
     state.SetLabel("32000 lines");
 }
 BENCHMARK(BM_OpenValueListPopup)->Unit(benchmark::kMillisecond)->UseRealTime();

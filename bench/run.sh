@@ -11,6 +11,8 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DHUELOOM_BENCH=ON -DHUELOOM_W
 cmake --build "$build" -j"$(nproc)" --target hueloom-benchmarks
 
 export QT_QPA_PLATFORM=offscreen
+export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
+chmod 700 "$XDG_RUNTIME_DIR" 2>/dev/null || true
 outputs=()
 for bin in "$build"/bin/bench_*; do
   name="$(basename "$bin")"
@@ -27,7 +29,12 @@ fi
 python3 - "${outputs[@]}" <<'PY'
 import json, sys
 
-print(f"{'benchmark':<48} {'time':>12}  figures")
+SCALE = {"ns": 1e-6, "us": 1e-3, "ms": 1, "s": 1e3}  # to milliseconds
+
+def short(ms):
+    return f"{ms:.3g} ms" if ms >= 0.01 else f"{ms * 1e6:.3g} ns"
+
+print(f"{'benchmark':<48} {'wall':>10} {'cpu':>10}  figures")
 for path in sys.argv[1:]:
     with open(path) as f:
         text = f.read()
@@ -35,13 +42,26 @@ for path in sys.argv[1:]:
         continue  # a filter that matched nothing in this program
     runs = [b for b in json.loads(text)["benchmarks"] if b.get("run_type") != "aggregate"]
     for b in runs:
-        name, unit, t = b["name"], b["time_unit"], b["real_time"]
+        name, unit = b["name"], b["time_unit"]
+        wall, cpu = b["real_time"] * SCALE[unit], b["cpu_time"] * SCALE[unit]
         figures = []
+        # Every baseline measured beside the figure, in the unit its name ends with.
+        for key in b:
+            if key.startswith(("baseline", "raw_")):
+                value = b[key] * {"ns": 1e-6, "ms": 1}.get(key.rsplit("_", 1)[-1], 1)
+                figures.append(f"{key} {short(value)}")
+        for key in b:
+            if key.endswith("_cpu_ms") and not key.startswith(("baseline", "raw_")):
+                figures.append(f"{key} {short(b[key])}")
         if "ratio" in b:
             target = b.get("target_ratio")
             verdict = "" if target is None else (" (ok)" if b["ratio"] <= target else f" (over target {target:g})")
-            base = next((f"{k} {b[k]:.3g}" for k in b if k.startswith(("baseline", "raw_"))), "")
-            figures.append(f"{base}, ratio {b['ratio']:.2f}{verdict}")
+            figures.append(f"ratio {b['ratio']:.2f}{verdict}")
+        if "cpu_ratio" in b:
+            figures.append(f"cpu ratio {b['cpu_ratio']:.2f}")
+        if "target_ms" in b:
+            figures.append("within " if wall <= b["target_ms"] else "over ")
+            figures[-1] += f"target {b['target_ms']:g} ms"
         if "peak_rss_mb" in b:
             target = b.get("target_rss_mb")
             verdict = "" if target is None else (" (ok)" if b["peak_rss_mb"] <= target else f" (over target {target:g} MB)")
@@ -49,9 +69,9 @@ for path in sys.argv[1:]:
         if "rows_per_second" in b:
             figures.append(f"{b['rows_per_second']:,.0f} rows/s")
         if name.startswith("BM_CliConvertCsv"):
-            seconds = t / {"ns": 1e9, "us": 1e6, "ms": 1e3, "s": 1}[unit]
-            figures.append("under 1 s" if seconds < 1 else "over target 1 s")
+            figures.append("under 1 s" if wall < 1000 else "over target 1 s")
         label = f" [{b['label']}]" if b.get("label") else ""
-        print(f"{name + label:<48} {t:>9.1f} {unit:<2}  {'; '.join(figures)}")
+        print(f"{name + label:<48} {short(wall):>10} {short(cpu):>10}  {'; '.join(figures)}")
 print("full results: " + " ".join(sys.argv[1:]))
+print("cpu: the benchmark process's own CPU time; a benchmark that starts processes reports theirs as *_cpu_ms")
 PY

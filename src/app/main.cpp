@@ -1,5 +1,5 @@
 #include "AppState.h"
-#include "Form_RGB.h"
+#include "AppWindows.h"
 #include "ProgramFolder.h"
 #include "QtDialogs.h"
 
@@ -11,7 +11,7 @@ int main(int argc, char* argv[]) {
     hueloom::InstallQtTranslation(app);
     hueloom::AppState state(hueloom::ChooseProgramFolder(QApplication::applicationDirPath()));
     hueloom::QtDialogs dialogs;
-    hueloom::Form_RGB window(state, dialogs);
-    window.show();
+    hueloom::AppWindows windows(state, dialogs);
+    windows.mainWindow().show();
     return app.exec();
 }

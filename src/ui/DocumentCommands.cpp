@@ -1,94 +1,51 @@
 #include "DocumentCommands.h"
 
-#include "ChangeDetection.h"
 #include "DataFile.h"
 #include "EntryView.h"
-#include "Form_RGB.h"
-#include "SettingsFile.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace hueloom {
 
-DocumentCommands::DocumentCommands(Form_RGB& form) : form_(form), state_(form.state()) {
-    connect(form_.Menu_File_New, &QAction::triggered, this, &DocumentCommands::New);
-    connect(form_.Menu_File_Save, &QAction::triggered, this, &DocumentCommands::Save);
-    connect(form_.Menu_File_As, &QAction::triggered, this, &DocumentCommands::SaveAs);
-    connect(form_.Menu_File_Quit, &QAction::triggered, &form_, &QWidget::close);
-}
-
-QString DocumentCommands::NewDocumentPath() const {
-    const QString folder = state_.session.DefaultFolder;
-    for (int k = 1;; ++k) {
-        const QString path = QDir::toNativeSeparators(folder + QLatin1Char('/') +
-                                                      QStringLiteral("新規(%1).hl").arg(k));
-        if (!QFileInfo::exists(path))
-            return path;
-    }
-}
-
 void DocumentCommands::New() {
-    SessionState& s = state_.session;
-    if (s.DataLocked == 1) {
-        form_.TitledMessage(MessageLockedRelease);
+    SessionState& s = c_.model.session();
+    if (c_.model.Locked()) {
+        c_.TitledMessage(MessageLockedRelease);
         return;
     }
-    if (state_.records.RecordCount() != 0 &&
-        form_.UntitledMessage(QuestionDiscardForNew, MessageButtons::YesNo) != MessageAnswer::Yes)
+    if (c_.model.RecordCount() != 0 &&
+        c_.UntitledMessage(QuestionDiscardForNew, MessageButtons::YesNo) != MessageAnswer::Yes)
         return;
-    form_.Menu_File_Save->setEnabled(false);
-    for (QWidget* w :
-         {static_cast<QWidget*>(form_.data1), static_cast<QWidget*>(form_.data2),
-          static_cast<QWidget*>(form_.data3), static_cast<QWidget*>(form_.Text_Topics)})
-        w->setEnabled(true);
-    form_.Menu_Edit_Lock->setChecked(false);
-    form_.Menu_Edit_Release->setChecked(true);
-    form_.Command_D->setFocusPolicy(Qt::ClickFocus);
+    c_.view.ShowNewBegunState();
 
     const std::int16_t opened = s.OpenedFromFile;
     s.OpenedFromFile = 0;
-    if (state_.records.RecordCount() != 0) {
+    if (c_.model.RecordCount() != 0) {
+        // A list never saved is asked about under the name the new document would take.
         if (opened != 1)
-            s.DocumentPath = NewDocumentPath();
+            s.DocumentPath = c_.model.NewDocumentPath();
         if (AskToSaveChanges() == SaveAnswer::Cancel)
             return;
     }
 
-    state_.records.SetRecordCount(0);
-    s.DocumentPath = NewDocumentPath();
-    form_.Command3->setText(QStringLiteral("値を保存　(&S)"));
-    form_.Command3->setEnabled(true);
-    form_.entryView().Clear_All();
+    c_.model.ClearEntries();
+    // Chosen again: a file saved just now under the new name takes its number.
+    s.DocumentPath = c_.model.NewDocumentPath();
+    entryView_.Clear_All();
     s.DocumentOpen = 1;
-    form_.setWindowTitle(QStringLiteral("Hueloom ") + QFileInfo(s.DocumentPath).fileName());
-
-    for (QAction* a : {form_.Menu_Edit_Insert, form_.Menu_Edit_Correct, form_.Menu_Edit_Delete,
-                       form_.Menu_Edit_Palette, form_.Menu_Edit_Lock, form_.Menu_Edit_Release,
-                       form_.Menu_File_Add})
-        a->setEnabled(true);
-    form_.Menu_Res->setEnabled(true);
-    form_.Menu_Res->menuAction()->setEnabled(true);
-    form_.Label1->show();
-    form_.Text1->show();
-    form_.Text_Topics->setEnabled(true);
-    form_.Label4->setEnabled(true);
-    form_.SetFullHeight();
+    c_.view.ShowNewDocumentState(QStringLiteral("Hueloom ") + QFileInfo(s.DocumentPath).fileName());
 }
 
 void DocumentCommands::compare() {
-    state_.session.DiffersFromFile =
-        ListDiffersFromFile(state_.session.DocumentPath, state_.records) ? 1 : 0;
+    c_.model.compare();
 }
 
 DocumentCommands::SaveAnswer DocumentCommands::AskToSaveChanges() {
-    compare();
-    if (state_.session.DiffersFromFile != 1)
+    if (!c_.model.compare())
         return SaveAnswer::NoChange;
-    const QString question = QStringLiteral("ファイル内容") + state_.session.DocumentPath +
+    const QString question = QStringLiteral("ファイル内容") + c_.model.session().DocumentPath +
                              QStringLiteral("は変更されています。\n\r変更を保存しますか?");
-    switch (form_.TitledMessage(question, MessageButtons::YesNoCancel)) {
+    switch (c_.TitledMessage(question, MessageButtons::YesNoCancel)) {
     case MessageAnswer::Yes:
         Save();
         return SaveAnswer::Yes;
@@ -100,13 +57,13 @@ DocumentCommands::SaveAnswer DocumentCommands::AskToSaveChanges() {
 }
 
 bool DocumentCommands::WriteDocument() {
-    SessionState& s = state_.session;
-    if (s.DataLocked == 1) {
-        form_.TitledMessage(MessageLocked);
+    SessionState& s = c_.model.session();
+    if (c_.model.Locked()) {
+        c_.TitledMessage(MessageLocked);
         return false;
     }
-    if (state_.records.RecordCount() == 0) {
-        form_.UntitledMessage(MessageNothingToSave);
+    if (c_.model.RecordCount() == 0) {
+        c_.UntitledMessage(MessageNothingToSave);
         return false;
     }
     s.SaveIncomplete = 1;
@@ -115,15 +72,10 @@ bool DocumentCommands::WriteDocument() {
     request.filterIndex = 1;
     request.fileName = s.DocumentPath;
     request.overwritePrompt = true;
-    const std::optional<QString> chosen = form_.dialogs().saveFile(&form_, request);
+    const std::optional<QString> chosen = c_.dialogs.saveFile(c_.view.dialogParent(), request);
     if (!chosen)
         return false;
-    s.DocumentPath = *chosen;
-    // Written whole through a temporary file: a failed save leaves the old file as it was.
-    if (!WriteDataFile(s.DocumentPath, state_.records).ok)
-        return false;
-    s.SaveIncomplete = 0;
-    return true;
+    return c_.model.WriteDocument(*chosen);
 }
 
 void DocumentCommands::Save() {
@@ -133,17 +85,16 @@ void DocumentCommands::Save() {
 void DocumentCommands::SaveAs() {
     if (!WriteDocument())
         return;
-    form_.setWindowTitle(QStringLiteral("Hueloom　") + state_.session.DocumentPath);
-    form_.Menu_File_Save->setEnabled(true);
+    c_.view.ShowSavedAsState(QStringLiteral("Hueloom　") + c_.model.session().DocumentPath);
 }
 
 bool DocumentCommands::MayClose() {
-    SessionState& s = state_.session;
-    if (s.DataLocked == 1) {
-        form_.UntitledMessage(MessageLockedRelease);
+    SessionState& s = c_.model.session();
+    if (c_.model.Locked()) {
+        c_.UntitledMessage(MessageLockedRelease);
         return false;
     }
-    if (state_.records.RecordCount() != 0) {
+    if (c_.model.RecordCount() != 0) {
         switch (AskToSaveChanges()) {
         case SaveAnswer::Yes:
             if (s.SaveIncomplete == 1) {
@@ -158,11 +109,7 @@ bool DocumentCommands::MayClose() {
             break;
         }
     }
-    // The closing writes the settings; a record that cannot be written leaves the old
-    // file as it was.
-    state_.settings = SettingsToStore(state_.settings, state_.view, s.SpareInteger, s.DefaultFolder,
-                                      s.BrowserPath, s.HelpFilePath);
-    WriteSettingsFile(state_.SettingsPath(), state_.settings);
+    c_.model.WriteSettings();
     return true;
 }
 

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <QObject>
-#include <QString>
+#include "CommandContext.h"
 
 namespace hueloom {
 
-class Form_RGB;
-class AppState;
+class EntryView;
 
 inline const QString MessageLockedRelease =
     QStringLiteral("データはロックされています。解除してから操作してください。");
@@ -16,10 +14,10 @@ inline const QString QuestionDiscardForNew = QStringLiteral(
     "現在編集中のデータがあります。続行するとそのデータは失われます。構わず続行しますか。");
 
 // New, Save, Save As, the change check and the closing sequence.
-class DocumentCommands : public QObject {
-    Q_OBJECT
+class DocumentCommands {
 public:
-    explicit DocumentCommands(Form_RGB& form);
+    DocumentCommands(const CommandContext& context, EntryView& entryView)
+        : c_(context), entryView_(entryView) {}
 
     void New();
     void Save();
@@ -27,21 +25,19 @@ public:
     // The change check: sets DiffersFromFile.
     void compare();
     // Runs compare and, when the list differs from its file, asks whether to save it
-    // (Yes saves). Returns the answer, or Yes's absence as No when nothing differs.
+    // (Yes saves). Returns the answer, or NoChange when nothing differs.
     enum class SaveAnswer { NoChange, Yes, No, Cancel };
     SaveAnswer AskToSaveChanges();
     // The closing sequence; false keeps the window open.
     bool MayClose();
 
-    // DefaultFolder/新規(k).hl with the lowest k whose file does not exist.
-    QString NewDocumentPath() const;
-
 private:
-    // Steps 1 to 3 of Save; true when the file was written.
+    // Refuses a locked or empty list, asks for the file and writes it; true when the file
+    // was written. SaveIncomplete stays 1 otherwise.
     bool WriteDocument();
 
-    Form_RGB& form_;
-    AppState& state_;
+    CommandContext c_;
+    EntryView& entryView_;
 };
 
 } // namespace hueloom

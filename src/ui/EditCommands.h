@@ -1,13 +1,12 @@
 #pragma once
 
-#include "ListLines.h"
+#include "CommandContext.h"
 
-#include <QObject>
+#include <QSize>
 
 namespace hueloom {
 
-class Form_RGB;
-class AppState;
+class EntryView;
 
 inline const QString MessageStoreInvalid =
     QStringLiteral("表色系の選択が誤っているか、値が許容範囲を超えています");
@@ -29,10 +28,10 @@ inline constexpr int CopyTwipsPerMm = 59;
 inline constexpr int CopyBitmapMaxSide = 4096;
 
 // Append, insert, correct and delete; the two copies; the data lock.
-class EditCommands : public QObject {
-    Q_OBJECT
+class EditCommands {
 public:
-    explicit EditCommands(Form_RGB& form);
+    EditCommands(const CommandContext& context, EntryView& entryView)
+        : c_(context), entryView_(entryView) {}
 
     void Append();
     void Insert();
@@ -47,20 +46,15 @@ public:
     QSize CopyBitmapSize() const;
 
 private:
-    struct Remembered {
-        QString item;
-        QString values[3];
-        float contrast = 0, brightness = 0, hue = 0;
-    };
-    Remembered RememberCurrent() const;
-    void PutBack(const Remembered& r, bool corrections);
+    // The current entry when one is shown: 1 … count; 0 otherwise.
+    int CurrentEntry() const;
+    void PutBack(const RememberedEntry& remembered, bool corrections);
     // The display request of insert and correct: an overflow resets the corrections.
     bool DisplayForStore();
-    void StoreAt(int number, bool shown, bool keepColour);
-    void SetLocked(bool locked);
+    ScreenEntry Screen() const;
 
-    Form_RGB& form_;
-    AppState& state_;
+    CommandContext c_;
+    EntryView& entryView_;
 };
 
 } // namespace hueloom

@@ -1,15 +1,6 @@
 #include "EntryView.h"
 
 #include "Cp932.h"
-#include "Form_RGB.h"
-#include "Option_form.h"
-#include "TextFunctions.h"
-
-#include <QStringListModel>
-
-#include <algorithm>
-#include <cmath>
-#include <limits>
 
 namespace hueloom {
 
@@ -33,130 +24,93 @@ qsizetype StoredPrefixLength(const QString& text, int limit) {
 
 } // namespace
 
-EntryView::EntryView(Form_RGB& form) : form_(form), state_(form.state()) {
-    connect(form_.Text1, &QLineEdit::textChanged, this, [this] { GoToEntry(); });
-    connect(form_.Combo_Topics, &QComboBox::currentIndexChanged, this,
-            &EntryView::ItemListSelected);
-    connect(form_.Combo1, &QComboBox::currentIndexChanged, this, &EntryView::ValueListSelected);
-    connect(form_.Command_D, &QPushButton::clicked, this, [this] { DisplayRequest(); });
-    connect(form_.Text_Topics, &QLineEdit::textChanged, this, &EntryView::ItemTextChanged);
-}
-
-int EntryView::LineNumber(const QString& line) {
-    const qsizetype dot = line.indexOf(u'.');
-    const double n = RoundHalfEven(ReadNumber(dot < 0 ? line : line.left(dot)));
-    return std::isfinite(n) && std::fabs(n) < std::numeric_limits<int>::max() ? int(n) : 0;
-}
-
 void EntryView::GoToEntry(bool loadCorrections) {
-    SessionState& s = state_.session;
-    const int count = state_.records.RecordCount();
-    const double n = RoundHalfEven(ReadNumber(form_.Text1->text()));
-    const int number = int(std::clamp(n, double(std::numeric_limits<int>::min()),
-                                      double(std::numeric_limits<int>::max())));
+    SessionState& s = c_.model.session();
+    const int count = c_.model.RecordCount();
+    const int number = AppModel::EntryNumber(c_.view.numberText());
     s.CurrentNumber = number;
     if (number > count) {
-        form_.TitledMessage(MessageOutOfRange);
-        form_.Text1->setText(QString::number(count));
+        c_.TitledMessage(MessageOutOfRange);
+        c_.view.setNumberText(QString::number(count));
         return;
     }
     if (number < 1)
         return;
-    form_.Text_Topics->setText(ShownItemText(state_.records[number]));
-    form_.Combo_Topics->setCurrentIndex(number - 1);
+    c_.view.setItemText(c_.model.ShownItem(number));
+    c_.view.selectItemLine(number);
     LoadEntryIntoFields(number, loadCorrections);
-    form_.Text1->setText(QString::number(number));
+    c_.view.setNumberText(QString::number(number));
     s.RefreshOnSelect = 1;
-    form_.Combo_Topics->setCurrentIndex(number - 1);
-    form_.Combo1->setCurrentIndex(number - 1);
+    c_.view.selectItemLine(number);
+    c_.view.selectValueLine(number);
 }
 
 void EntryView::LoadEntryIntoFields(int number, bool loadCorrections) {
-    const ColorRecord& r = state_.records[number];
-    form_.SetScreenTexts({r.Value1, r.Value2, r.Value3});
-    ViewSettings& v = state_.view;
-    if (loadCorrections) {
-        v.HueCorrection = r.HueCorrection;
-        if (v.CorrectionMode == CorrectionPerEntry) {
-            v.Contrast = r.Contrast;
-            v.Brightness = r.Brightness;
-        }
-    }
-    v.ActiveSystem = r.System;
-    form_.optionForm().SelectSystemButton(r.System);
+    c_.view.setValueTexts(c_.model.LoadEntry(number, loadCorrections));
+    c_.options.SelectSystemButton(c_.model.view().ActiveSystem);
 }
 
 void EntryView::ItemListSelected(int index) {
     if (index < 0)
         return;
-    const int number = LineNumber(form_.Combo_Topics->itemText(index));
-    if (number < 1 || number > state_.records.RecordCount())
+    const int number = AppModel::LineNumber(c_.view.itemLine(index));
+    if (number < 1 || number > c_.model.RecordCount())
         return;
-    SessionState& s = state_.session;
+    SessionState& s = c_.model.session();
     s.CurrentNumber = number;
-    form_.Text_Topics->setText(ShownItemText(state_.records[number]));
-    form_.Combo1->setCurrentIndex(number - 1);
+    c_.view.setItemText(c_.model.ShownItem(number));
+    c_.view.selectValueLine(number);
     LoadEntryIntoFields(number, true);
-    form_.Text1->setText(QString::number(number));
-    if (s.RefreshOnSelect == 1 && DisplayRequest() == DisplayOutcome::Shown) {
-        // The stored colour follows the display settings of the moment.
-        ColorRecord& r = state_.records[number];
-        r.R = state_.rgb.R;
-        r.G = state_.rgb.G;
-        r.B = state_.rgb.B;
-        r.HexText = state_.rgb.HexText;
-        r.HueCorrection = state_.view.HueCorrection;
-        r.LineEnd = s.LineBreak;
-    }
-    form_.Combo1->setCurrentIndex(number - 1);
+    c_.view.setNumberText(QString::number(number));
+    // The stored colour follows the display settings of the moment.
+    if (s.RefreshOnSelect == 1 && DisplayRequest() == DisplayOutcome::Shown)
+        c_.model.RefreshStoredColor(number);
+    c_.view.selectValueLine(number);
 }
 
 void EntryView::ValueListSelected(int index) {
     if (index < 0)
         return;
-    const int number = LineNumber(form_.Combo1->itemText(index));
-    if (number < 1 || number > state_.records.RecordCount())
+    const int number = AppModel::LineNumber(c_.view.valueLine(index));
+    if (number < 1 || number > c_.model.RecordCount())
         return;
-    state_.session.CurrentNumber = number;
-    form_.Text_Topics->setText(ShownItemText(state_.records[number]));
-    form_.Combo_Topics->setCurrentIndex(number - 1);
+    c_.model.session().CurrentNumber = number;
+    c_.view.setItemText(c_.model.ShownItem(number));
+    c_.view.selectItemLine(number);
     LoadEntryIntoFields(number, true);
-    form_.Text1->setText(QString::number(number));
+    c_.view.setNumberText(QString::number(number));
 }
 
 bool EntryView::CheckEntry() {
-    const EntryCheck check = ValidateEntry(state_.view.ActiveSystem, form_.ScreenTexts());
-    state_.EntryInvalid = check.EntryInvalid;
-    if (state_.view.ActiveSystem == SystemMunsell)
-        state_.munsell = check.munsell;
+    const EntryCheck check = c_.model.CheckEntry(c_.view.valueTexts());
     if (!check.message.isEmpty())
-        form_.TitledMessage(check.message);
+        c_.TitledMessage(check.message);
     if (check.valid())
-        form_.SetScreenTexts(check.texts);
+        c_.view.setValueTexts(check.texts);
     return check.valid();
 }
 
 DisplayOutcome EntryView::DisplayRequest() {
     if (!CheckEntry()) {
-        form_.UntitledMessage(MessageEntryInvalid);
+        c_.UntitledMessage(MessageEntryInvalid);
         return DisplayOutcome::Invalid;
     }
-    form_.optionForm().Fill(true);
-    if (!(state_.view.DisplayGamma > 0)) {
-        form_.TitledMessage(MessageGammaInvalid);
+    c_.options.Fill(true);
+    if (!(c_.model.view().DisplayGamma > 0)) {
+        c_.TitledMessage(MessageGammaInvalid);
         return DisplayOutcome::Refused;
     }
     const DisplayOutcome outcome = RunPipeline();
     if (outcome == DisplayOutcome::Overflow) {
         // Values that cannot be converted are an invalid entry like any other.
-        state_.EntryInvalid = 1;
-        form_.UntitledMessage(MessageEntryInvalid);
+        c_.model.state().EntryInvalid = 1;
+        c_.UntitledMessage(MessageEntryInvalid);
     }
     return outcome;
 }
 
 DisplayOutcome EntryView::RunPipeline() {
-    const DisplayResult result = ComputeDisplayColor(state_.view, form_.ScreenTexts());
+    const DisplayResult result = ComputeDisplayColor(c_.model.view(), c_.view.valueTexts());
     switch (result.status) {
     case PipelineStatus::GammaNotPositive:
         return DisplayOutcome::Refused;
@@ -170,75 +124,54 @@ DisplayOutcome EntryView::RunPipeline() {
 }
 
 void EntryView::ShowResult(const DisplayResult& result) {
-    state_.values = result.values;
-    state_.rgb = result.rgb;
-    state_.view.WhitePoint = result.WhitePoint;
-    if (state_.view.ActiveSystem == SystemMunsell) {
-        state_.munsell = result.munsell;
-        form_.SetScreenTexts(result.texts);
-    }
-    const DisplayRgb& rgb = state_.rgb;
-    form_.dataRGB->setText(rgb.HexText);
-    form_.dataR_100->setText(QString::number(rgb.R));
-    form_.dataG_100->setText(QString::number(rgb.G));
-    form_.dataB_100->setText(QString::number(rgb.B));
-    const QColor color = ColorFromValue(rgb.ColorValue());
-    form_.Pict_Color0->setColor(color);
+    c_.model.ApplyDisplay(result);
+    if (c_.model.view().ActiveSystem == SystemMunsell)
+        c_.view.setValueTexts(result.texts);
+    c_.view.showDisplayColor(c_.model.state().rgb);
+}
+
+bool EntryView::FirstTwoTextsFilled() const {
+    const ValueTexts texts = c_.view.valueTexts();
+    return !texts[0].isEmpty() && !texts[1].isEmpty();
+}
+
+void EntryView::Redisplay() {
+    if (FirstTwoTextsFilled() && CheckEntry())
+        RunPipeline();
+}
+
+void EntryView::RedisplayForGamma() {
+    const AppState& state = c_.model.state();
+    if (state.view.DisplayGamma != 0 && FirstTwoTextsFilled() &&
+        (state.view.ActiveSystem == SystemMunsell || state.EntryInvalid == 0))
+        RunPipeline();
 }
 
 void EntryView::RebuildEntryLists(LeadMark mark, bool load) {
-    const RecordList& records = state_.records;
-    const int count = records.RecordCount();
-    QStringList values, items;
-    values.reserve(count);
-    items.reserve(count);
-    for (int n = 1; n <= count; ++n) {
-        values.append(ValueSummaryLine(n, records[n], mark));
-        items.append(ItemListLine(n, records[n]));
-    }
-    // Only the last entry's system and corrections remain in force afterwards.
-    if (count > 0) {
-        const ColorRecord& last = records[count];
-        state_.view.ActiveSystem = last.System;
-        if (load) {
-            state_.view.Contrast = last.Contrast;
-            state_.view.Brightness = last.Brightness;
-            state_.view.HueCorrection = last.HueCorrection;
-        }
-    }
-    // Filled whole and left with no selected line; clearing a list is not a selection.
-    for (QComboBox* combo : {form_.Combo1, form_.Combo_Topics}) {
-        const QSignalBlocker block(combo);
-        auto* model = combo == form_.Combo1 ? form_.valueLines : form_.itemLines;
-        model->setStringList(combo == form_.Combo1 ? values : items);
-        combo->setCurrentIndex(-1);
-    }
+    const EntryLines lines = c_.model.BuildEntryLines(mark, load);
+    c_.view.setEntryLists(lines.values, lines.items);
 }
 
 void EntryView::Clear_All() {
-    state_.records.SetRecordCount(0);
-    form_.dataRGB->setText(QStringLiteral("RGBHEX"));
-    form_.dataR_100->setText(QStringLiteral("R10"));
-    form_.dataG_100->setText(QStringLiteral("G10"));
-    form_.dataB_100->setText(QStringLiteral("B10"));
-    form_.Text1->setText(QStringLiteral("0"));
-    state_.session.CurrentNumber = 0;
-    form_.Label_Max->setText(SpacedNumberText(0));
-    form_.Text_Topics->clear();
-    form_.SetScreenTexts({});
+    c_.model.ClearEntries();
+    c_.view.showNoDisplayColor();
+    c_.view.setNumberText(QStringLiteral("0"));
+    c_.model.session().CurrentNumber = 0;
+    c_.view.setEntryCount(SpacedNumberText(0));
+    c_.view.setItemText(QString());
+    c_.view.setValueTexts({});
     RebuildEntryLists(LeadMark::OneBlank, false);
-    const QColor face = form_.ButtonFaceColor();
-    state_.rgb.ColorValueText = ColorValueTextOf(face);
-    form_.Pict_Color0->setColor(face);
-    form_.Pict_Color1->setColor(face);
+    const QColor face = c_.view.ButtonFaceColor();
+    c_.model.ClearDisplay(face);
+    c_.view.fillSwatches(face);
 }
 
 void EntryView::ItemTextChanged(const QString& text) {
     const qsizetype fits = StoredPrefixLength(text, ItemTextLimit);
     if (fits == text.size())
         return;
-    form_.TitledMessage(MessageCommentTooLong);
-    form_.Text_Topics->setText(text.left(fits));
+    c_.TitledMessage(MessageCommentTooLong);
+    c_.view.setItemText(text.left(fits));
 }
 
 } // namespace hueloom

@@ -1,20 +1,14 @@
 #pragma once
 
+#include "CommandContext.h"
 #include "EntryDisplay.h"
 #include "ListLines.h"
 
-#include <QObject>
-
 namespace hueloom {
-
-class Form_RGB;
-class AppState;
 
 inline const QString MessageOutOfRange = QStringLiteral("データ数の範囲を越えています。");
 inline const QString MessageCommentTooLong =
     QStringLiteral("コメントが長すぎます。\r\n79字以内にしてください。");
-inline const QString MessageGammaInvalid =
-    QStringLiteral("γ値が不正です。正の値を指定してください。");
 // Bytes of the item text in its stored form (code page 932, two for a full-width
 // character); with them the text always fits its 81-byte field whole.
 inline constexpr int ItemTextLimit = 79;
@@ -28,13 +22,12 @@ enum class DisplayOutcome {
 };
 
 // Navigation through the entries and the display of the entry on screen.
-class EntryView : public QObject {
-    Q_OBJECT
+class EntryView {
 public:
-    explicit EntryView(Form_RGB& form);
+    explicit EntryView(const CommandContext& context) : c_(context) {}
 
-    // Shows the entry whose number Text1 holds; the palette and the search run it a second
-    // time without loading the corrections.
+    // Shows the entry whose number the number box holds; the palette and the search run it
+    // a second time without loading the corrections.
     void GoToEntry(bool loadCorrections = true);
     void ItemListSelected(int index);
     void ValueListSelected(int index);
@@ -45,20 +38,24 @@ public:
     bool CheckEntry();
     // The pipeline on the texts as they stand (no check), shown when it succeeds.
     DisplayOutcome RunPipeline();
+    // A correction changed in the options: redisplays the entry on screen when its first
+    // two texts are filled and it passes the check.
+    void Redisplay();
+    // The gamma changed: redisplays without a new check when the gamma is usable, the
+    // first two texts are filled and the last check passed (or the entry is Munsell).
+    void RedisplayForGamma();
 
     void RebuildEntryLists(LeadMark mark, bool load);
     void Clear_All();
-
-    // The entry's number in a list line: the text before its first ".".
-    static int LineNumber(const QString& line);
+    // The item field changed: at most 79 characters.
+    void ItemTextChanged(const QString& text);
 
 private:
     void LoadEntryIntoFields(int number, bool loadCorrections);
     void ShowResult(const DisplayResult& result);
-    void ItemTextChanged(const QString& text);
+    bool FirstTwoTextsFilled() const;
 
-    Form_RGB& form_;
-    AppState& state_;
+    CommandContext c_;
 };
 
 } // namespace hueloom

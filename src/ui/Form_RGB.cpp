@@ -1,21 +1,21 @@
 #include "Form_RGB.h"
 
-#include "DocumentCommands.h"
-#include "EditCommands.h"
-#include "EntryView.h"
-#include "Option_form.h"
-#include "ProgramFolder.h"
-#include "SettingsFile.h"
-#include "TextFunctions.h"
+#include "ListLines.h"
 
-#include <QApplication>
+#include <QAction>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QEvent>
-#include <QListView>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QStringListModel>
+#include <QTimer>
 
 namespace hueloom {
 
@@ -77,22 +77,18 @@ QAction* MakeAction(QMenu* menu, const char* name, const QString& caption) {
 }
 
 QComboBox* MakeList(QWidget* parent, const char* name, QStringListModel*& model) {
-    auto* combo = Make<QComboBox>(parent, name);
+    auto* combo = Make<EntryListBox>(parent, name);
     model = new QStringListModel(combo);
     combo->setModel(model);
-    // A list of 32000 lines must not be measured line by line.
-    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    if (auto* view = qobject_cast<QListView*>(combo->view()))
-        view->setUniformItemSizes(true);
     return combo;
 }
 
 } // namespace
 
-Form_RGB::Form_RGB(AppState& state, Dialogs& dialogs, QWidget* parent)
+Form_RGB::Form_RGB(AppModel& model, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      state_(state), dialogs_(dialogs) {
+      model_(model) {
     setObjectName(QStringLiteral("Form_RGB"));
     setWindowTitle(WindowTitleText);
     QFont font(QStringLiteral("IPAGothic"));
@@ -101,12 +97,10 @@ Form_RGB::Form_RGB(AppState& state, Dialogs& dialogs, QWidget* parent)
 
     BuildControls();
     BuildMenus();
-    entryView_ = std::make_unique<EntryView>(*this);
-    editCommands_ = std::make_unique<EditCommands>(*this);
-    documentCommands_ = std::make_unique<DocumentCommands>(*this);
-    optionForm_ = new Option_form(*this);
-    connect(Menu_Edit_Option, &QAction::triggered, this, [this] { optionForm_->Fill(false); });
-    Startup();
+    ConnectControls();
+    connect(&model_, &AppModel::systemChosen, this, &Form_RGB::ShowSystemLabel);
+    connect(&model_, &AppModel::backgroundChanged, this,
+            [this](double color) { Picture1->setColor(ColorFromValue(color)); });
 }
 
 Form_RGB::~Form_RGB() = default;
@@ -266,13 +260,35 @@ void Form_RGB::BuildMenus() {
     menuHeightTwips_ = PixelsToTwipsY(this, bar->sizeHint().height());
 }
 
-void Form_RGB::Startup() {
-    SessionState& s = state_.session;
-    ViewSettings& v = state_.view;
+void Form_RGB::ConnectControls() {
+    connect(Text1, &QLineEdit::textChanged, this, &Form_RGB::numberTextChanged);
+    connect(Text_Topics, &QLineEdit::textChanged, this, &Form_RGB::itemTextChanged);
+    connect(Combo_Topics, &QComboBox::currentIndexChanged, this, &Form_RGB::itemLineSelected);
+    connect(Combo1, &QComboBox::currentIndexChanged, this, &Form_RGB::valueLineSelected);
+    connect(Command_D, &QPushButton::clicked, this, &Form_RGB::displayClicked);
+    connect(Command3, &QPushButton::clicked, this, &Form_RGB::appendClicked);
+    connect(Menu_Edit_Insert, &QAction::triggered, this, &Form_RGB::insertChosen);
+    connect(Menu_Edit_Correct, &QAction::triggered, this, &Form_RGB::correctChosen);
+    connect(Menu_Edit_Delete, &QAction::triggered, this, &Form_RGB::deleteChosen);
+    connect(Command2, &QPushButton::clicked, this, &Form_RGB::copyColorChosen);
+    connect(popColCopy, &QAction::triggered, this, &Form_RGB::copyColorChosen);
+    connect(Command1, &QPushButton::clicked, this, &Form_RGB::copyValuesChosen);
+    connect(popTextCopy, &QAction::triggered, this, &Form_RGB::copyValuesChosen);
+    connect(Menu_Edit_Lock, &QAction::triggered, this, &Form_RGB::lockChosen);
+    connect(Menu_Edit_Release, &QAction::triggered, this, &Form_RGB::releaseChosen);
+    connect(Menu_File_New, &QAction::triggered, this, &Form_RGB::newChosen);
+    connect(Menu_File_Save, &QAction::triggered, this, &Form_RGB::saveChosen);
+    connect(Menu_File_As, &QAction::triggered, this, &Form_RGB::saveAsChosen);
+    connect(Menu_File_Quit, &QAction::triggered, this, &QWidget::close);
+    connect(Menu_Edit_Option, &QAction::triggered, this, &Form_RGB::optionsChosen);
+    // A right click on the swatch opens the Edit menu with its states of the moment.
+    for (ColorBox* box : {Pict_Color0, Pict_Color1})
+        connect(box, &ColorBox::rightClicked, this,
+                [this](const QPoint& at) { Menu_Edit->popup(at); });
+}
 
-    // Steps 2–6: document flag, layout baseline, fixed values, backup timer.
-    s.DocumentOpen = 0;
-    LayoutBaseline& b = s.Baseline;
+void Form_RGB::CaptureLayout() {
+    LayoutBaseline& b = model_.session().Baseline;
     b.RgbRowTop = geodataRGB.top;
     b.NumberBoxTop = geoText1.top;
     b.LowerFrameTop = geoFrame2.top;
@@ -282,36 +298,19 @@ void Form_RGB::Startup() {
     b.SwatchBackHeight = geoPicture1.height;
     b.SwatchHeight = geoPict_Color0.height;
     b.WindowWidth = DesignClientWidth;
-    v.HueCorrection = 0;
-    s.WindowTitle = WindowTitleText;
-    v.CorrectionMode = CorrectionSame;
-    s.LineBreak = QStringLiteral("\r\n");
     Timer1->setInterval(BackupTimerInterval);
     // The window's height is the menu bar and the client area.
     b.FullHeight = DesignClientHeight + menuHeightTwips_;
+}
 
-    // Step 9: the settings file, created empty when absent; an unreadable file gives the
-    // defaults as a missing one does.
-    EnsureFileExists(state_.SettingsPath());
-    const SettingsRead read = ReadSettingsFile(state_.SettingsPath());
-    state_.settings = read.record;
-    const StartupSettings start =
-        StartupDefaults(read.record, s.ProgramFolder, ValueOfColor(ButtonFaceColor()));
-    v = start.view;
-    s.SpareInteger = start.SpareInteger;
-    s.DefaultFolder = start.DefaultFolder;
-    s.BrowserPath = start.BrowserPath;
-    s.HelpFilePath = start.HelpFilePath;
+void Form_RGB::ShowSystemLabel(int system) {
+    Label_DATA->setText(SystemDataLabel(system));
+}
 
-    // Step 11: the backup file exists from now on.
-    EnsureFileExists(state_.BackupPath());
-
-    // Steps 12–13.
-    Picture1->setColor(ColorFromValue(v.BackgroundColor));
-    optionForm_->SelectSystemButton(v.ActiveSystem);
-    Label_DATA->setText(SystemDataLabel(v.ActiveSystem));
-
-    // Steps 14–18: hidden number row, disabled document commands, empty document.
+void Form_RGB::ShowStartupState() {
+    Picture1->setColor(ColorFromValue(model_.view().BackgroundColor));
+    ShowSystemLabel(model_.view().ActiveSystem);
+    // Only what needs no document is available, in the short window without the lists.
     Label1->hide();
     Text1->hide();
     Command3->setEnabled(false);
@@ -321,15 +320,13 @@ void Form_RGB::Startup() {
         a->setEnabled(false);
     Menu_Res->setEnabled(false);
     Menu_Res->menuAction()->setEnabled(false);
-    state_.exportOptions = ExportOptions{};
     Text_Topics->setEnabled(false);
     Label4->setEnabled(false);
-    state_.records.SetRecordCount(0);
     Label_Max->setText(SpacedNumberText(0));
     Text1->setText(QStringLiteral("0"));
     Text1->setEnabled(false);
 
-    // Step 20, then centre on the screen.
+    const LayoutBaseline& b = model_.session().Baseline;
     setFixedWidth(TwipsToPixelsX(this, b.WindowWidth));
     SetWindowHeightTwips(b.FullHeight - geoLabel5.height);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -338,19 +335,81 @@ void Form_RGB::Startup() {
     }
 }
 
-MessageAnswer Form_RGB::TitledMessage(const QString& text, MessageButtons buttons) {
-    return dialogs_.message(this, text, state_.session.WindowTitle, buttons);
+void Form_RGB::ShowNewBegunState() {
+    Menu_File_Save->setEnabled(false);
+    for (QWidget* w : {static_cast<QWidget*>(data1), static_cast<QWidget*>(data2),
+                       static_cast<QWidget*>(data3), static_cast<QWidget*>(Text_Topics)})
+        w->setEnabled(true);
+    Menu_Edit_Lock->setChecked(false);
+    Menu_Edit_Release->setChecked(true);
+    Command_D->setFocusPolicy(Qt::ClickFocus);
 }
 
-MessageAnswer Form_RGB::UntitledMessage(const QString& text, MessageButtons buttons) {
-    return dialogs_.message(this, text, DefaultMessageTitle, buttons);
+void Form_RGB::ShowNewDocumentState(const QString& title) {
+    Command3->setText(QStringLiteral("値を保存　(&S)"));
+    Command3->setEnabled(true);
+    setWindowTitle(title);
+    for (QAction* a : {Menu_Edit_Insert, Menu_Edit_Correct, Menu_Edit_Delete, Menu_Edit_Palette,
+                       Menu_Edit_Lock, Menu_Edit_Release, Menu_File_Add})
+        a->setEnabled(true);
+    Menu_Res->setEnabled(true);
+    Menu_Res->menuAction()->setEnabled(true);
+    Label1->show();
+    Text1->show();
+    Text_Topics->setEnabled(true);
+    Label4->setEnabled(true);
+    SetFullHeight();
 }
 
-ValueTexts Form_RGB::ScreenTexts() const {
+void Form_RGB::ShowAppendedState() {
+    Command3->setEnabled(true);
+    Text1->setEnabled(true);
+    Menu_File_Write->setEnabled(true);
+    Menu_File_As->setEnabled(true);
+    Menu_File_Print->setEnabled(true);
+}
+
+void Form_RGB::SetEditingEnabled(bool enabled) {
+    for (QAction* a : {Menu_Edit_Correct, Menu_Edit_Insert, Menu_Edit_Delete, Menu_Edit_Option})
+        a->setEnabled(enabled);
+    for (QWidget* w :
+         {static_cast<QWidget*>(Command3), static_cast<QWidget*>(Text_Topics),
+          static_cast<QWidget*>(data1), static_cast<QWidget*>(data2), static_cast<QWidget*>(data3)})
+        w->setEnabled(enabled);
+    Menu_Edit_Lock->setChecked(!enabled);
+    Menu_Edit_Release->setChecked(enabled);
+}
+
+void Form_RGB::ShowLockedState() {
+    SetEditingEnabled(false);
+}
+
+void Form_RGB::ShowReleasedState() {
+    SetEditingEnabled(true);
+}
+
+void Form_RGB::ShowSavedAsState(const QString& title) {
+    setWindowTitle(title);
+    Menu_File_Save->setEnabled(true);
+}
+
+QSize Form_RGB::dotsPerInch() const {
+    return {logicalDpiX(), logicalDpiY()};
+}
+
+QString Form_RGB::itemText() const {
+    return Text_Topics->text();
+}
+
+void Form_RGB::setItemText(const QString& text) {
+    Text_Topics->setText(text);
+}
+
+ValueTexts Form_RGB::valueTexts() const {
     return {data1->text(), data2->text(), data3->text()};
 }
 
-void Form_RGB::SetScreenTexts(const ValueTexts& texts) {
+void Form_RGB::setValueTexts(const ValueTexts& texts) {
     // A stored text carries fill blanks; with the caret at its end a narrow box would show
     // only those, so each box is scrolled back to the start of its value.
     QLineEdit* const boxes[] = {data1, data2, data3};
@@ -360,13 +419,81 @@ void Form_RGB::SetScreenTexts(const ValueTexts& texts) {
     }
 }
 
+QString Form_RGB::numberText() const {
+    return Text1->text();
+}
+
+void Form_RGB::setNumberText(const QString& text) {
+    Text1->setText(text);
+}
+
+void Form_RGB::setEntryCount(const QString& text) {
+    Label_Max->setText(text);
+}
+
+void Form_RGB::setEntryLists(const QStringList& values, const QStringList& items) {
+    // Filled whole and left with no selected line; clearing a list is not a selection.
+    for (QComboBox* combo : {Combo1, Combo_Topics}) {
+        const QSignalBlocker block(combo);
+        auto* model = combo == Combo1 ? valueLines : itemLines;
+        model->setStringList(combo == Combo1 ? values : items);
+        combo->setCurrentIndex(-1);
+    }
+}
+
+QString Form_RGB::valueLine(int index) const {
+    return Combo1->itemText(index);
+}
+
+QString Form_RGB::itemLine(int index) const {
+    return Combo_Topics->itemText(index);
+}
+
+void Form_RGB::selectValueLine(int n) {
+    Combo1->setCurrentIndex(n - 1);
+}
+
+void Form_RGB::selectItemLine(int n) {
+    Combo_Topics->setCurrentIndex(n - 1);
+}
+
+void Form_RGB::selectListLines(int n) {
+    selectValueLine(n);
+    selectItemLine(n);
+}
+
+void Form_RGB::showDisplayColor(const DisplayRgb& rgb) {
+    dataRGB->setText(rgb.HexText);
+    dataR_100->setText(QString::number(rgb.R));
+    dataG_100->setText(QString::number(rgb.G));
+    dataB_100->setText(QString::number(rgb.B));
+    Pict_Color0->setColor(ColorFromValue(rgb.ColorValue()));
+}
+
+void Form_RGB::showNoDisplayColor() {
+    dataRGB->setText(QStringLiteral("RGBHEX"));
+    dataR_100->setText(QStringLiteral("R10"));
+    dataG_100->setText(QStringLiteral("G10"));
+    dataB_100->setText(QStringLiteral("B10"));
+}
+
+void Form_RGB::fillSwatches(const QColor& color) {
+    Pict_Color0->setColor(color);
+    Pict_Color1->setColor(color);
+}
+
+void Form_RGB::showCopyBitmap(const QSize& size, const QColor& color) {
+    Pict_Color1->resize(size);
+    Pict_Color1->setColor(color);
+}
+
 QColor Form_RGB::ButtonFaceColor() const {
     return palette().color(QPalette::Button);
 }
 
 int Form_RGB::LeastHeightTwips() const {
-    const int full = state_.session.Baseline.FullHeight;
-    return state_.session.DocumentOpen == 1 ? full : full - geoLabel5.height;
+    const SessionState& s = model_.session();
+    return s.DocumentOpen == 1 ? s.Baseline.FullHeight : s.Baseline.FullHeight - geoLabel5.height;
 }
 
 void Form_RGB::SetWindowHeightTwips(int twips) {
@@ -376,7 +503,7 @@ void Form_RGB::SetWindowHeightTwips(int twips) {
 }
 
 void Form_RGB::closeEvent(QCloseEvent* event) {
-    if (documentCommands_->MayClose())
+    if (!mayClose_ || mayClose_())
         event->accept();
     else
         event->ignore();
@@ -388,7 +515,7 @@ void Form_RGB::resizeEvent(QResizeEvent* event) {
 }
 
 void Form_RGB::PlaceForHeight() {
-    const LayoutBaseline& b = state_.session.Baseline;
+    const LayoutBaseline& b = model_.session().Baseline;
     if (b.FullHeight == 0)
         return; // before startup has captured the layout
     const int least = TwipsToPixelsY(this, LeastHeightTwips());

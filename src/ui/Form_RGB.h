@@ -1,59 +1,109 @@
 #pragma once
 
-#include "AppState.h"
-#include "Dialogs.h"
-#include "EntryDisplay.h"
-#include "ListLines.h"
+#include "AppModel.h"
+#include "MainView.h"
 #include "Widgets.h"
 
-#include <QAction>
-#include <QComboBox>
-#include <QFrame>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMainWindow>
-#include <QMenu>
-#include <QPushButton>
-#include <QTimer>
 
-#include <memory>
+#include <functional>
 
+class QAction;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
 class QStringListModel;
+class QTimer;
 
 namespace hueloom {
 
-class Option_form;
-class EntryView;
-class EditCommands;
-class DocumentCommands;
-
-// The main window: its controls, menus, layout and command states. The commands live in
-// EntryView (navigation and display) and EditCommands (editing, copies, the data lock).
-class Form_RGB : public QMainWindow {
+// The main window: its controls, menus, layout and command states. Its controls are its
+// own; the commands ask for changes through MainView, and the window reports what the
+// user does through its signals.
+class Form_RGB : public QMainWindow, public MainView {
     Q_OBJECT
 public:
-    Form_RGB(AppState& state, Dialogs& dialogs, QWidget* parent = nullptr);
+    explicit Form_RGB(AppModel& model, QWidget* parent = nullptr);
     ~Form_RGB() override;
 
-    AppState& state() { return state_; }
-    Dialogs& dialogs() { return dialogs_; }
-    EntryView& entryView() { return *entryView_; }
-    EditCommands& editCommands() { return *editCommands_; }
-    DocumentCommands& documentCommands() { return *documentCommands_; }
-    Option_form& optionForm() { return *optionForm_; }
-
-    // A message box titled with the window title, or with the default message title.
-    MessageAnswer TitledMessage(const QString& text, MessageButtons buttons = MessageButtons::Ok);
-    MessageAnswer UntitledMessage(const QString& text, MessageButtons buttons = MessageButtons::Ok);
-
-    // The three value texts on screen, and writing them back.
-    ValueTexts ScreenTexts() const;
-    void SetScreenTexts(const ValueTexts& texts);
+    // The design geometry for later resizing, the backup timer and the full height.
+    void CaptureLayout();
+    // Asked before the window closes; false keeps it open.
+    void setCloseGuard(std::function<bool()> mayClose) { mayClose_ = std::move(mayClose); }
 
     // The least window height for the document state, and the full height.
     int LeastHeightTwips() const;
     void SetWindowHeightTwips(int twips);
-    void SetFullHeight() { SetWindowHeightTwips(state_.session.Baseline.FullHeight); }
+
+    // MainView
+    QWidget* dialogParent() override { return this; }
+    QColor ButtonFaceColor() const override;
+    QSize dotsPerInch() const override;
+    QString itemText() const override;
+    void setItemText(const QString& text) override;
+    ValueTexts valueTexts() const override;
+    void setValueTexts(const ValueTexts& texts) override;
+    QString numberText() const override;
+    void setNumberText(const QString& text) override;
+    void setEntryCount(const QString& text) override;
+    void setEntryLists(const QStringList& values, const QStringList& items) override;
+    QString valueLine(int index) const override;
+    QString itemLine(int index) const override;
+    void selectValueLine(int n) override;
+    void selectItemLine(int n) override;
+    void selectListLines(int n) override;
+    void showDisplayColor(const DisplayRgb& rgb) override;
+    void showNoDisplayColor() override;
+    void fillSwatches(const QColor& color) override;
+    void showCopyBitmap(const QSize& size, const QColor& color) override;
+    void ShowStartupState() override;
+    void ShowNewBegunState() override;
+    void ShowNewDocumentState(const QString& title) override;
+    void ShowAppendedState() override;
+    void ShowLockedState() override;
+    void ShowReleasedState() override;
+    void ShowSavedAsState(const QString& title) override;
+
+signals:
+    void numberTextChanged();                  // Text1
+    void itemTextChanged(const QString& text); // Text_Topics
+    void itemLineSelected(int index);          // Combo_Topics
+    void valueLineSelected(int index);         // Combo1
+    void displayClicked();                     // Command_D
+    void appendClicked();                      // Command3
+    void insertChosen();
+    void correctChosen();
+    void deleteChosen();
+    void copyColorChosen();  // Command2, popColCopy
+    void copyValuesChosen(); // Command1, popTextCopy
+    void lockChosen();
+    void releaseChosen();
+    void newChosen();
+    void saveChosen();
+    void saveAsChosen();
+    void optionsChosen();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildControls();
+    void BuildMenus();
+    void ConnectControls();
+    void PlaceForHeight();
+    void SetFullHeight() { SetWindowHeightTwips(model_.session().Baseline.FullHeight); }
+    void ShowSystemLabel(int system);
+    // Whether the entry fields and the editing commands take changes (the data lock).
+    void SetEditingEnabled(bool enabled);
+
+    AppModel& model_;
+    std::function<bool()> mayClose_;
+    int menuHeightTwips_ = 0;
 
     // Controls, named as on screen.
     QFrame* Frame3;
@@ -119,28 +169,6 @@ public:
     // The string models behind the two entry lists (filled whole, not line by line).
     QStringListModel* valueLines;
     QStringListModel* itemLines;
-
-    // The window system's button-face colour.
-    QColor ButtonFaceColor() const;
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void BuildControls();
-    void BuildMenus();
-    void Startup();
-    void PlaceForHeight();
-
-    AppState& state_;
-    Dialogs& dialogs_;
-    std::unique_ptr<EntryView> entryView_;
-    std::unique_ptr<EditCommands> editCommands_;
-    std::unique_ptr<DocumentCommands> documentCommands_;
-    Option_form* optionForm_ = nullptr;
-    int menuHeightTwips_ = 0;
 };
 
 } // namespace hueloom

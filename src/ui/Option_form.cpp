@@ -1,12 +1,17 @@
 #include "Option_form.h"
 
-#include "EntryView.h"
-#include "Form_RGB.h"
 #include "TextFunctions.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace hueloom {
@@ -41,13 +46,14 @@ int RoundedPosition(double value) {
 
 } // namespace
 
-Option_form::Option_form(Form_RGB& form)
-    : QDialog(&form, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), form_(form),
-      state_(form.state()) {
+Option_form::Option_form(AppModel& model, Dialogs& dialogs, QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), model_(model),
+      dialogs_(dialogs) {
     setObjectName(QStringLiteral("Option_form"));
     setWindowTitle(QStringLiteral("｢Hueloom｣オプション"));
     setModal(false);
-    setFont(form.font());
+    if (parent)
+        setFont(parent->font());
     BuildControls();
     for (QLineEdit* numbers : {Text1, Text2, Text3, gam, Text_Height, Text_Width})
         numbers->setFont(NumberFont(font()));
@@ -78,45 +84,45 @@ Option_form::Option_form(Form_RGB& form)
             SystemChosen(SystemRGB);
     });
     connect(Text1, &QLineEdit::textChanged, this,
-            [this] { CorrectionTyped(contrastBox_, state_.view.Contrast); });
+            [this] { CorrectionTyped(contrastBox_, model_.view().Contrast); });
     connect(Text3, &QLineEdit::textChanged, this,
-            [this] { CorrectionTyped(brightnessBox_, state_.view.Brightness); });
+            [this] { CorrectionTyped(brightnessBox_, model_.view().Brightness); });
     connect(Text2, &QLineEdit::textChanged, this, &Option_form::HueTyped);
     connect(gam, &QLineEdit::textChanged, this, &Option_form::GammaTyped);
     connect(HScroll2, &QScrollBar::valueChanged, this, [this](int position) {
-        CorrectionScrolled(contrastBox_, state_.view.Contrast, position);
+        CorrectionScrolled(contrastBox_, model_.view().Contrast, position);
     });
     connect(HScroll3, &QScrollBar::valueChanged, this, [this](int position) {
-        CorrectionScrolled(brightnessBox_, state_.view.Brightness, position);
+        CorrectionScrolled(brightnessBox_, model_.view().Brightness, position);
     });
     connect(HScroll1, &QScrollBar::valueChanged, this, [this](int position) {
-        const int system = state_.view.ActiveSystem;
+        const int system = model_.view().ActiveSystem;
         if (system != SystemLab && system != SystemMunsell)
             return;
-        state_.view.HueCorrection = ToSingle(position / 10.0);
-        Text2->setText(PlainNumberText(state_.view.HueCorrection));
-        RuleR();
+        model_.view().HueCorrection = ToSingle(position / 10.0);
+        Text2->setText(PlainNumberText(model_.view().HueCorrection));
+        emit redisplayRequested();
     });
     connect(Op_Old, &QCheckBox::toggled, this, [this](bool on) {
         if (!on)
             return;
-        state_.view.CorrectionMode = CorrectionSame;
+        model_.view().CorrectionMode = CorrectionSame;
         Op_New->setChecked(false);
     });
     connect(Op_New, &QCheckBox::toggled, this, [this](bool on) {
         if (!on)
             return;
-        state_.view.CorrectionMode = CorrectionPerEntry;
+        model_.view().CorrectionMode = CorrectionPerEntry;
         Op_Old->setChecked(false);
     });
     connect(Label3, &ClickLabel::clicked, this, [this] { BackgroundChosen(ColorWhite, Label3); });
     connect(Label4, &ClickLabel::clicked, this, [this] { BackgroundChosen(ColorGray, Label4); });
     connect(Label5, &ClickLabel::clicked, this, [this] { BackgroundChosen(ColorBlack, Label5); });
     connect(Text_Height, &QLineEdit::textChanged, this, [this](const QString& text) {
-        state_.view.SwatchHeightMm = ToSingle(ReadNumber(text));
+        model_.view().SwatchHeightMm = ToSingle(ReadNumber(text));
     });
     connect(Text_Width, &QLineEdit::textChanged, this, [this](const QString& text) {
-        state_.view.SwatchWidthMm = ToSingle(ReadNumber(text));
+        model_.view().SwatchWidthMm = ToSingle(ReadNumber(text));
     });
 }
 
@@ -257,8 +263,7 @@ void Option_form::SelectSystemButton(int system) {
 }
 
 void Option_form::SystemChosen(ColorSystem system) {
-    state_.view.ActiveSystem = system;
-    form_.Label_DATA->setText(SystemDataLabel(system));
+    model_.ChooseSystem(system);
     const bool corrections = system != SystemRGB;
     const bool hue = system == SystemLab || system == SystemMunsell;
     for (QWidget* w : {static_cast<QWidget*>(Text1), static_cast<QWidget*>(HScroll2),
@@ -271,75 +276,71 @@ void Option_form::SystemChosen(ColorSystem system) {
 void Option_form::Fill(bool syncOnly) {
     if (syncOnly)
         SyncOnly = 1;
-    const ViewSettings& v = state_.view;
+    const ViewSettings& v = model_.view();
     gam->setText(NumberText(v.DisplayGamma));
-    Text1->setText(NumberText(state_.view.Contrast));
-    Text3->setText(NumberText(state_.view.Brightness));
-    if (state_.view.CorrectionMode == CorrectionSame) {
+    Text1->setText(NumberText(model_.view().Contrast));
+    Text3->setText(NumberText(model_.view().Brightness));
+    if (model_.view().CorrectionMode == CorrectionSame) {
         Op_Old->setChecked(true);
         Op_New->setChecked(false);
-    } else if (state_.view.CorrectionMode == CorrectionPerEntry) {
+    } else if (model_.view().CorrectionMode == CorrectionPerEntry) {
         Op_New->setChecked(true);
         Op_Old->setChecked(false);
     }
     const QColor gray = ColorFromValue(ColorGray);
-    if (state_.view.BackgroundColor == ColorWhite)
+    if (model_.view().BackgroundColor == ColorWhite)
         SetLabelBackgrounds(Label3, gray);
-    else if (state_.view.BackgroundColor == ColorGray)
+    else if (model_.view().BackgroundColor == ColorGray)
         SetLabelBackgrounds(Label4, gray);
-    else if (state_.view.BackgroundColor == ColorBlack)
+    else if (model_.view().BackgroundColor == ColorBlack)
         SetLabelBackgrounds(Label5, gray);
-    Text_Height->setText(NumberText(state_.view.SwatchHeightMm));
-    Text_Width->setText(NumberText(state_.view.SwatchWidthMm));
-    SelectSystemButton(state_.view.ActiveSystem);
+    Text_Height->setText(NumberText(model_.view().SwatchHeightMm));
+    Text_Width->setText(NumberText(model_.view().SwatchWidthMm));
+    SelectSystemButton(model_.view().ActiveSystem);
     HScroll2->setPageStep(3);
     HScroll2->setSingleStep(1);
     HScroll3->setPageStep(5);
     HScroll3->setSingleStep(1);
     HScroll1->setPageStep(10);
     HScroll1->setSingleStep(1);
-    Text2->setText(NumberText(state_.view.HueCorrection));
+    Text2->setText(NumberText(model_.view().HueCorrection));
     const bool hue =
-        state_.view.ActiveSystem == SystemLab || state_.view.ActiveSystem == SystemMunsell;
+        model_.view().ActiveSystem == SystemLab || model_.view().ActiveSystem == SystemMunsell;
     Text2->setEnabled(hue);
     HScroll1->setEnabled(hue);
     if (SyncOnly != 1) {
-        const QPoint corner = form_.frameGeometry().topLeft();
-        move(corner.x() + TwipsToPixelsX(&form_, 580), corner.y() + TwipsToPixelsY(&form_, 504));
+        // Beside the main window: 580 twips right of and 504 below its top-left corner.
+        if (const QWidget* main = parentWidget()) {
+            const QPoint corner = main->frameGeometry().topLeft();
+            move(corner.x() + TwipsToPixelsX(main, 580), corner.y() + TwipsToPixelsY(main, 504));
+        }
         show();
         raise();
     }
     SyncOnly = 0;
 }
 
-void Option_form::RuleR() {
-    if (form_.data1->text().isEmpty() || form_.data2->text().isEmpty())
-        return;
-    if (form_.entryView().CheckEntry())
-        form_.entryView().RunPipeline();
-}
-
 void Option_form::CorrectionTyped(const CorrectionBox& box, float& value) {
     value = ToSingle(ReadNumber(box.text->text()));
     if (value < -box.limit || value > box.limit) {
-        form_.dialogs().message(this, box.rangeMessage, TitleRangeError);
+        dialogs_.message(this, box.rangeMessage, TitleRangeError);
         const bool low = value < -box.limit;
         value = low ? -box.limit : box.limit;
         box.text->setText(QString::number(int(value)));
     }
     box.scroll->setRange(-int(box.limit), int(box.limit));
     box.scroll->setValue(RoundedPosition(value));
-    RuleR();
+    emit redisplayRequested();
 }
 
 void Option_form::CorrectionScrolled(const CorrectionBox& box, float& value, int position) {
     value = float(position);
     box.text->setText(PlainNumberText(value));
-    RuleR();
+    emit redisplayRequested();
 }
 
 void Option_form::HueTyped() {
-    ViewSettings& v = state_.view;
+    ViewSettings& v = model_.view();
     if (v.ActiveSystem != SystemLab && v.ActiveSystem != SystemMunsell)
         return;
     HScroll1->setRange(-100, 100);
@@ -348,27 +349,25 @@ void Option_form::HueTyped() {
         Text2->setText(PlainNumberText(v.HueCorrection));
     v.HueCorrection = ToSingle(ReadNumber(Text2->text()));
     if (v.HueCorrection < -10 || v.HueCorrection > 10) {
-        form_.dialogs().message(this, MessageHueRange, DefaultMessageTitle);
+        dialogs_.message(this, MessageHueRange, DefaultMessageTitle);
         const bool low = v.HueCorrection < -10;
         v.HueCorrection = low ? -10 : 10;
         Text2->setText(low ? QStringLiteral("-10") : QStringLiteral("10"));
     }
     HScroll1->setValue(RoundedPosition(double(v.HueCorrection) * 10));
-    RuleR();
+    emit redisplayRequested();
 }
 
 void Option_form::GammaTyped() {
-    ViewSettings& v = state_.view;
+    ViewSettings& v = model_.view();
     const QString text = gam->text();
     v.DisplayGamma = text.isEmpty() ? 0.0f : ToSingle(ReadNumber(text));
     if (v.DisplayGamma < 0) {
-        form_.dialogs().message(this, MessageGammaInvalid, state_.session.WindowTitle);
+        dialogs_.message(this, MessageGammaInvalid, model_.session().WindowTitle);
         v.DisplayGamma = 2.2f;
         gam->setText(QStringLiteral("2.2"));
     }
-    if (v.DisplayGamma != 0 && !form_.data1->text().isEmpty() && !form_.data2->text().isEmpty() &&
-        (v.ActiveSystem == SystemMunsell || state_.EntryInvalid == 0))
-        form_.entryView().RunPipeline();
+    emit gammaRedisplayRequested();
 }
 
 void Option_form::SetLabelBackgrounds(ClickLabel* white, const QColor& others) {
@@ -377,9 +376,9 @@ void Option_form::SetLabelBackgrounds(ClickLabel* white, const QColor& others) {
 }
 
 void Option_form::BackgroundChosen(double color, ClickLabel* chosen) {
-    state_.view.BackgroundColor = color;
-    form_.Picture1->setColor(ColorFromValue(color));
-    SetLabelBackgrounds(chosen, form_.palette().color(QPalette::Window));
+    model_.ChooseBackground(color);
+    const QWidget* main = parentWidget();
+    SetLabelBackgrounds(chosen, (main ? main : this)->palette().color(QPalette::Window));
 }
 
 } // namespace hueloom

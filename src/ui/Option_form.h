@@ -1,23 +1,24 @@
 #pragma once
 
+#include "AppModel.h"
 #include "ColorSystem.h"
+#include "Dialogs.h"
+#include "OptionsView.h"
 #include "Widgets.h"
 
-#include <QCheckBox>
 #include <QDialog>
-#include <QFrame>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QScrollBar>
 
 #include <cstdint>
 
-namespace hueloom {
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
 
-class Form_RGB;
-class AppState;
+namespace hueloom {
 
 inline const QString MessageContrastRange = QStringLiteral("-99から99までが有効です。");
 inline const QString MessageBrightnessRange = QStringLiteral("-50から50までが有効です。");
@@ -25,17 +26,26 @@ inline const QString MessageHueRange = QStringLiteral("値は-10以上10以下�
 inline const QString TitleRangeError = QStringLiteral("有効範囲エラー");
 
 // The display options: colour system, corrections, correction mode, background, gamma and
-// the size of the copied colour. Modeless; every change takes effect at once.
-class Option_form : public QDialog {
+// the size of the copied colour. Modeless; every change takes effect at once. It stands
+// beside its parent, the main window, and reaches it only through the model and its
+// signals.
+class Option_form : public QDialog, public OptionsView {
     Q_OBJECT
 public:
-    explicit Option_form(Form_RGB& form);
+    Option_form(AppModel& model, Dialogs& dialogs, QWidget* parent);
 
-    // Brings the controls in line with the view settings; shows the dialog unless syncOnly.
-    void Fill(bool syncOnly = false);
-    // Selects the option button of a system (its handling runs when the choice changes).
-    void SelectSystemButton(int system);
+    void Fill(bool syncOnly = false) override;
+    void SelectSystemButton(int system) override;
 
+    std::int16_t SyncOnly = 0;
+
+signals:
+    // A correction changed: the entry on screen is redisplayed when it is filled and valid.
+    void redisplayRequested();
+    // The gamma changed: the entry on screen is redisplayed without a new check.
+    void gammaRedisplayRequested();
+
+private:
     QLabel* Label15;
     QFrame* Shape1;
     QLabel* Label_Data;
@@ -73,9 +83,6 @@ public:
     QLabel* Label18;
     QPushButton* Command1;
 
-    std::int16_t SyncOnly = 0;
-
-private:
     void BuildControls();
     void SystemChosen(ColorSystem system);
     // A correction box with its scroll bar: contrast (±99) or brightness (±50).
@@ -91,12 +98,10 @@ private:
     void GammaTyped();
     void BackgroundChosen(double color, ClickLabel* chosen);
     void SetLabelBackgrounds(ClickLabel* white, const QColor& others);
-    // Redisplays the entry on screen when its first two texts are filled and it is valid.
-    void RuleR();
     QRadioButton* SystemButton(int system) const;
 
-    Form_RGB& form_;
-    AppState& state_;
+    AppModel& model_;
+    Dialogs& dialogs_;
     CorrectionBox contrastBox_;
     CorrectionBox brightnessBox_;
 };

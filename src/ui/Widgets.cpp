@@ -1,27 +1,18 @@
 #include "Widgets.h"
 
-#include "DisplayPipeline.h"
-
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QIconEngine>
+#include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProxyStyle>
+#include <QStyleFactory>
 
+#include <algorithm>
 #include <cmath>
 
 namespace hueloom {
-
-QColor ColorFromValue(double value) {
-    const auto v = static_cast<long long>(value);
-    return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
-}
-
-double ValueOfColor(const QColor& color) {
-    return color.red() + 256.0 * color.green() + 65536.0 * color.blue();
-}
-
-QString ColorValueTextOf(const QColor& color) {
-    return QStringLiteral("&h") + HexPair(color.blue()) + HexPair(color.green()) +
-           HexPair(color.red());
-}
 
 ColorBox::ColorBox(QWidget* parent) : QWidget(parent) {}
 
@@ -51,6 +42,141 @@ QFont NumberFont(const QFont& base) {
     QFont font = base;
     font.setFamilies({QStringLiteral("IPAPGothic")});
     return font;
+}
+
+namespace {
+
+// A standard icon of a style, asked for when it is first drawn: the files behind it, and
+// the image readers for them, are not loaded for an icon that is never seen.
+class DeferredIcon : public QIconEngine {
+public:
+    DeferredIcon(const QStyle* style, QStyle::StandardPixmap which)
+        : style_(style), which_(which) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override {
+        return Icon().pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return Icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return false; }
+    QIconEngine* clone() const override { return new DeferredIcon(*this); }
+
+private:
+    const QIcon& Icon() {
+        if (!loaded_) {
+            icon_ = style_->standardIcon(which_);
+            loaded_ = true;
+        }
+        return icon_;
+    }
+
+    const QStyle* style_;
+    QStyle::StandardPixmap which_;
+    QIcon icon_;
+    bool loaded_ = false;
+};
+
+class ProgramStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_ComboBox_Popup && qobject_cast<const EntryListBox*>(widget))
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        // Every menu bar makes an overflow button with this icon; ours never overflows.
+        if (which == SP_ToolBarHorizontalExtensionButton && !option)
+            return QIcon(new DeferredIcon(baseStyle(), which));
+        return QProxyStyle::standardIcon(which, option, widget);
+    }
+};
+
+} // namespace
+
+void InstallProgramStyle() {
+    if (dynamic_cast<ProgramStyle*>(QApplication::style()))
+        return;
+    QApplication::setStyle(new ProgramStyle(QStyleFactory::create(QApplication::style()->name())));
+}
+
+EntryListBox::EntryListBox(QWidget* parent) : QComboBox(parent) {
+    // A list of 32000 lines must not be measured line by line.
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+}
+
+qreal EntryListBox::Advance(const QFontMetricsF& metrics, char16_t c) {
+    if (advances_.empty())
+        advances_.assign(0x10000, -1.0f);
+    float& advance = advances_[c];
+    if (advance < 0)
+        advance = float(std::max(metrics.horizontalAdvance(QChar(c)), 0.0));
+    return advance;
+}
+
+int EntryListBox::WidestLine() {
+    // Fractional advances: a proportional face's rounded ones would add up short.
+    const QFontMetricsF metrics(view()->font());
+    const QAbstractItemModel* lines = model();
+    qreal widest = 0;
+    for (int row = 0, rows = lines->rowCount(); row < rows; ++row) {
+        const QString line = lines->index(row, modelColumn()).data().toString();
+        qreal width = 0;
+        for (const QChar c : line) {
+            if (c.isSurrogate()) {
+                width = metrics.horizontalAdvance(line); // rare: measured whole
+                break;
+            }
+            width += Advance(metrics, c.unicode());
+        }
+        widest = std::max(widest, width);
+    }
+    return int(std::ceil(widest));
+}
+
+void EntryListBox::showPopup() {
+    // The popup and its view are made on the first opening, not with the window.
+    if (auto* list = qobject_cast<QListView*>(view()))
+        list->setUniformItemSizes(true);
+    if (watched_ != model()) {
+        watched_ = model();
+        widthKnown_ = false;
+        const auto forget = [this] {
+            widthKnown_ = false;
+        };
+        connect(watched_, &QAbstractItemModel::modelReset, this, forget);
+        connect(watched_, &QAbstractItemModel::rowsInserted, this, forget);
+        connect(watched_, &QAbstractItemModel::dataChanged, this, forget);
+    }
+    if (!widthKnown_) {
+        QAbstractItemView* list = view();
+        const QStyle* s = style();
+        // The text, its margins in a line, the frame and the scroll bar, and a character's
+        // room for what summed advances leave out.
+        const int margins = 2 * (s->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+        const int frame = 2 * list->frameWidth();
+        const int scrollBar = s->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+        list->setMinimumWidth(WidestLine() + margins + frame + scrollBar +
+                              list->fontMetrics().averageCharWidth());
+        widthKnown_ = true;
+    }
+    QComboBox::showPopup();
 }
 
 int TwipsToPixelsX(const QWidget* widget, int twips) {

@@ -1,17 +1,17 @@
 #pragma once
 
+#include "ColorValues.h"
+
 #include <QColor>
+#include <QComboBox>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QWidget>
 
-namespace hueloom {
+#include <vector>
 
-// A colour value R + 256·G + 65536·B as a colour, and back.
-QColor ColorFromValue(double value);
-double ValueOfColor(const QColor& color);
-// "&hBBGGRR" of a colour, the form ColorValueText holds.
-QString ColorValueTextOf(const QColor& color);
+namespace hueloom {
 
 // A box filled with one colour; a right click asks for the popup menu.
 class ColorBox : public QWidget {
@@ -49,6 +49,29 @@ protected:
 // variant, whose decimal point stands clear above the baseline at 7.8 pt, where
 // IPAGothic's own is drawn like a comma ("2.2" reads "2,2"). Same size, same line height.
 QFont NumberFont(const QFont& base);
+// Makes the program's style the application's: the desktop's style, with the popups of
+// EntryListBox dropping down and the menu bar's overflow icon loaded only when it is
+// drawn. Call it before the first window is built; once is enough.
+void InstallProgramStyle();
+
+// A combo box for a list of up to 32000 lines. Under the program's style its popup drops
+// down from the box and takes its width from the lines, summed from the widths of their
+// characters: opening it measures no line (a popup laid over the current line would
+// measure every one).
+class EntryListBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit EntryListBox(QWidget* parent = nullptr);
+    void showPopup() override;
+
+private:
+    int WidestLine();
+    qreal Advance(const QFontMetricsF& metrics, char16_t c);
+
+    const QAbstractItemModel* watched_ = nullptr; // the lines the width was taken from
+    bool widthKnown_ = false;
+    std::vector<float> advances_; // per UTF-16 unit of the font; -1 not yet measured
+};
 
 // Twips (1/1440 inch) to pixels at a widget's logical DPI.
 int TwipsToPixelsX(const QWidget* widget, int twips);

@@ -1,58 +1,146 @@
 #pragma once
 
 #include "AppState.h"
-#include "EditCommands.h"
-#include "EntryView.h"
-#include "Form_RGB.h"
-#include "Option_form.h"
+#include "AppWindows.h"
 #include "ScriptedDialogs.h"
 #include "TextFunctions.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
 #include <QDir>
+#include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
 namespace hueloom {
 
-// A fresh program folder, state, scripted dialogs and main window for one scenario.
+// The control of a window with the given objectName, as a person finds it by its name on
+// screen; the controls of a dialog inside the window do not count. A missing control ends
+// the test run.
+template <typename T> T* FindControl(QObject* window, const char* name) {
+    for (T* found : window->findChildren<T*>(QLatin1String(name))) {
+        bool inDialog = false;
+        for (QObject* p = found->parent(); p && p != window; p = p->parent())
+            inDialog = inDialog || qobject_cast<QDialog*>(p);
+        if (!inDialog)
+            return found;
+    }
+    qFatal("no control named %s", name);
+}
+
+#define HUELOOM_DECLARE_CONTROL(Type, name) Type* name = nullptr;
+#define HUELOOM_FIND_CONTROL(Type, name) name = FindControl<Type>(window, #name);
+
+// clang-format off
+#define HUELOOM_MAIN_CONTROLS(X)                                                                   \
+    X(QFrame, Frame1) X(QFrame, Frame2) X(QFrame, Frame3)                                          \
+    X(QLabel, Label1) X(QLabel, Label2) X(QLabel, Label3) X(QLabel, Label4) X(QLabel, Label5)      \
+    X(QLabel, Label_Records) X(QLabel, Label_Max) X(QLabel, Label_DATA)                            \
+    X(QLineEdit, Text_Topics) X(QLineEdit, data1) X(QLineEdit, data2) X(QLineEdit, data3)          \
+    X(QLineEdit, Text1)                                                                            \
+    X(ColorBox, Picture1) X(ColorBox, Pict_Color0) X(ColorBox, Pict_Color1)                        \
+    X(QPushButton, Command1) X(QPushButton, Command2) X(QPushButton, Command3)                     \
+    X(QPushButton, Command_D)                                                                      \
+    X(QLabel, dataRGB) X(QLabel, dataR_100) X(QLabel, dataG_100) X(QLabel, dataB_100)              \
+    X(QComboBox, Combo_Topics) X(QComboBox, Combo1) X(QTimer, Timer1)                              \
+    X(QMenu, Menu_File) X(QAction, Menu_File_New) X(QAction, Menu_File_Open)                       \
+    X(QAction, Menu_File_Add) X(QAction, Menu_File_Save) X(QAction, Menu_File_As)                  \
+    X(QAction, Menu_File_Get) X(QAction, Menu_File_Write) X(QAction, Menu_File_Doc)                \
+    X(QAction, Menu_File_Print) X(QAction, Menu_File_Option) X(QAction, Menu_File_Quit)            \
+    X(QMenu, Menu_Edit) X(QAction, Menu_Edit_Insert) X(QAction, Menu_Edit_Correct)                 \
+    X(QAction, Menu_Edit_Delete) X(QAction, popColCopy) X(QAction, popTextCopy)                    \
+    X(QAction, Menu_Edit_Lock) X(QAction, Menu_Edit_Release) X(QAction, Menu_Edit_Palette)         \
+    X(QAction, Menu_Edit_Option)                                                                   \
+    X(QMenu, Menu_Res) X(QAction, Menu_Res_Topics)                                                 \
+    X(QMenu, Menu_Help) X(QAction, MenuHelp) X(QAction, Menu_Version) X(QAction, Menu_Link)
+
+#define HUELOOM_OPTION_CONTROLS(X)                                                                 \
+    X(QLabel, Label15) X(QFrame, Shape1) X(QLabel, Label_Data)                                     \
+    X(QRadioButton, Op_XYZ) X(QRadioButton, Op_xyY) X(QRadioButton, Op_Lab)                        \
+    X(QRadioButton, Op_Munsell) X(QRadioButton, Op_RGB)                                            \
+    X(QLabel, Label13) X(QLabel, Label14) X(QLineEdit, Text2) X(QScrollBar, HScroll1)              \
+    X(QLabel, Label6) X(QLineEdit, Text1) X(QScrollBar, HScroll2)                                  \
+    X(QLabel, Label7) X(QLineEdit, Text3) X(QScrollBar, HScroll3)                                  \
+    X(QLabel, Label16) X(QFrame, Shape2) X(QCheckBox, Op_Old) X(QCheckBox, Op_New)                 \
+    X(QLabel, Label2) X(ClickLabel, Label3) X(ClickLabel, Label4) X(ClickLabel, Label5)            \
+    X(QLabel, Label1) X(QLineEdit, gam)                                                            \
+    X(QLabel, Label10) X(QLineEdit, Text_Height) X(QLabel, Label11) X(QLineEdit, Text_Width)       \
+    X(QLabel, Label12) X(QLabel, Label17) X(QLabel, Label18) X(QPushButton, Command1)
+// clang-format on
+
+// The main window and its controls, each found by its objectName.
+struct MainControls {
+    Form_RGB* window = nullptr;
+    HUELOOM_MAIN_CONTROLS(HUELOOM_DECLARE_CONTROL)
+    void find(Form_RGB* found) {
+        window = found;
+        HUELOOM_MAIN_CONTROLS(HUELOOM_FIND_CONTROL)
+    }
+};
+
+// The options dialog and its controls, each found by its objectName.
+struct OptionControls {
+    Option_form* dialog = nullptr;
+    HUELOOM_OPTION_CONTROLS(HUELOOM_DECLARE_CONTROL)
+    void find(Option_form* found) {
+        QObject* window = dialog = found;
+        HUELOOM_OPTION_CONTROLS(HUELOOM_FIND_CONTROL)
+    }
+};
+
+// A fresh program folder, state, scripted dialogs and program for one scenario.
 struct UiFixture {
     QTemporaryDir folder;
     std::unique_ptr<AppState> state;
     ScriptedDialogs dialogs;
-    std::unique_ptr<Form_RGB> form;
+    std::unique_ptr<AppWindows> app;
+    Form_RGB* form = nullptr;
+    MainControls main;
+    OptionControls options;
 
     // Starts the program; prepare settings files in folder.path() before calling.
     void start() {
         state = std::make_unique<AppState>(folder.path());
-        form = std::make_unique<Form_RGB>(*state, dialogs);
+        app = std::make_unique<AppWindows>(*state, dialogs);
+        form = &app->mainWindow();
+        main.find(form);
+        options.find(&app->optionForm());
         form->show();
     }
 
     // Types the entry into the window as a user would: system first, then the texts.
     void type(int system, const QString& v1, const QString& v2, const QString& v3,
               const QString& item = QString()) {
-        form->optionForm().SelectSystemButton(system);
+        app->optionForm().SelectSystemButton(system);
         if (!item.isNull())
-            form->Text_Topics->setText(item);
-        form->data1->setText(v1);
-        form->data2->setText(v2);
-        form->data3->setText(v3);
+            main.Text_Topics->setText(item);
+        main.data1->setText(v1);
+        main.data2->setText(v2);
+        main.data3->setText(v3);
     }
 
     // Types the entry and presses "値を保存".
     void append(int system, const QString& v1, const QString& v2, const QString& v3,
                 const QString& item) {
         type(system, v1, v2, v3, item);
-        form->Command3->click();
+        main.Command3->click();
     }
 
     // 新規作成 on an empty list (asks nothing): an empty document at full height with the
     // editing commands available.
-    void newDocument() { form->Menu_File_New->trigger(); }
+    void newDocument() { main.Menu_File_New->trigger(); }
 
     // The record of entry n that fill() stores: an RGB entry (n % 256, 20, 30).
     static ColorRecord sampleRecord(int n) {
@@ -78,11 +166,11 @@ struct UiFixture {
         records.SetRecordCount(count);
         for (int n = 1; n <= count; ++n)
             records[n] = sampleRecord(n);
-        form->Label_Max->setText(SpacedNumberText(count));
-        form->entryView().RebuildEntryLists(LeadMark::OneBlank, false);
-        form->Text1->setEnabled(true);
+        main.Label_Max->setText(SpacedNumberText(count));
+        app->entryView().RebuildEntryLists(LeadMark::OneBlank, false);
+        main.Text1->setEnabled(true);
         state->session.RefreshOnSelect = 1;
-        form->Text1->setText(QString::number(count));
+        main.Text1->setText(QString::number(count));
     }
 
     // The lines of a list as the user reads them.

@@ -84,7 +84,7 @@ void AppearanceTest::nothingCutOffAtFullHeight() {
     f.newDocument();
     Form_RGB& w = *f.form;
     QCOMPARE(w.height(), TwipsToPixelsY(&w, f.state->session.Baseline.FullHeight));
-    QVERIFY(w.Combo1->isVisible());
+    QVERIFY(f.main.Combo1->isVisible());
     QVERIFY2(CutOff(w).isEmpty(), qPrintable(CutOff(w).join(QStringLiteral("; "))));
     // Taller, the lower band moves down with the edge and stays whole.
     w.resize(w.width(), w.height() + 37);
@@ -106,7 +106,7 @@ void AppearanceTest::widthHeldWithoutWindowManager() {
     QTRY_COMPARE(w.windowHandle()->width(), width);
     QCOMPARE(w.width(), width);
     QCOMPARE(w.height(), height + 20);
-    QVERIFY(!w.Label5->isVisible());
+    QVERIFY(!f.main.Label5->isVisible());
     QVERIFY2(CutOff(w).isEmpty(), qPrintable(CutOff(w).join(QStringLiteral("; "))));
     VERIFY_DIALOGS(f);
 }
@@ -114,13 +114,13 @@ void AppearanceTest::widthHeldWithoutWindowManager() {
 void AppearanceTest::decimalPointIsClear() {
     UiFixture f;
     f.start();
-    Form_RGB& w = *f.form;
-    Option_form& o = w.optionForm();
+    const MainControls& w = f.main;
+    const OptionControls& o = f.options;
     const QList<QWidget*> boxes = {w.data1, w.data2, w.data3, w.Text1,       w.Combo1,    o.Text1,
                                    o.Text2, o.Text3, o.gam,   o.Text_Height, o.Text_Width};
     for (QWidget* box : boxes) {
         const QString name =
-            box->parent() == &o ? "Option_form." + box->objectName() : box->objectName();
+            box->parent() == o.dialog ? "Option_form." + box->objectName() : box->objectName();
         // The point sits on the baseline; a comma hangs below it.
         for (qreal ratio : {1.0, 2.0}) {
             const int point = LowestInk(box->font(), u'.', ratio);
@@ -133,7 +133,7 @@ void AppearanceTest::decimalPointIsClear() {
                                     .arg(point)));
             QVERIFY2(comma >= 0, qPrintable(name));
         }
-        QCOMPARE(box->font().pointSizeF(), w.font().pointSizeF());
+        QCOMPARE(box->font().pointSizeF(), w.window->font().pointSizeF());
     }
     VERIFY_DIALOGS(f);
 }

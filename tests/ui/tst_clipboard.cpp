@@ -121,7 +121,7 @@ void ClipboardTest::copyValues() {
         f.fill(before);
     else if (before == 0)
         f.newDocument();
-    Form_RGB& w = *f.form;
+    MainControls& w = f.main;
     if (store) {
         f.append(system, typed[0], typed[1], typed[2], item);
     } else {
@@ -173,21 +173,21 @@ void ClipboardTest::copyColor() {
     QFETCH(QSize, capped);
     UiFixture f;
     f.start();
-    Form_RGB& w = *f.form;
-    if (capped.isValid() && (w.logicalDpiX() != 96 || w.logicalDpiY() != 96))
+    MainControls& w = f.main;
+    if (capped.isValid() && (w.window->logicalDpiX() != 96 || w.window->logicalDpiY() != 96))
         QSKIP("the capped size is given for 96 dpi");
     if (!height.isEmpty()) {
         w.Menu_Edit_Option->trigger();
-        w.optionForm().Text_Height->setText(height);
-        w.optionForm().Text_Width->setText(width);
+        f.options.Text_Height->setText(height);
+        f.options.Text_Width->setText(width);
     }
     f.type(SystemRGB, QStringLiteral("255"), QStringLiteral("128"), QStringLiteral("0"));
     w.Command_D->click();
     // Typed but not displayed: the copy takes the colour on display.
     f.type(SystemRGB, QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("255"));
 
-    const QSize size = capped.isValid() ? capped : ExpectedBitmap(&w, widthMm, heightMm);
-    if (w.logicalDpiX() == 96 && w.logicalDpiY() == 96 && height.isEmpty())
+    const QSize size = capped.isValid() ? capped : ExpectedBitmap(w.window, widthMm, heightMm);
+    if (w.window->logicalDpiX() == 96 && w.window->logicalDpiY() == 96 && height.isEmpty())
         QCOMPARE(size, QSize(79, 79)); // 1180 twips
     for (int via = 0; via < 2; ++via) {
         Clipboard()->setText(Sentinel);
@@ -229,21 +229,21 @@ void ClipboardTest::copyBitmapIsCapped() {
         QSKIP("the sizes are given for 96 dpi");
     f.state->view.SwatchWidthMm = widthMm;
     f.state->view.SwatchHeightMm = heightMm;
-    QCOMPARE(w.editCommands().CopyBitmapSize(), size);
+    QCOMPARE(f.app->editCommands().CopyBitmapSize(), size);
     VERIFY_DIALOGS(f);
 }
 
 void ClipboardTest::afterClearAll() {
     UiFixture f;
     f.start();
-    Form_RGB& w = *f.form;
+    MainControls& w = f.main;
     f.type(SystemRGB, QStringLiteral("255"), QStringLiteral("128"), QStringLiteral("0"));
     w.Command_D->click();
     f.newDocument(); // clears the view
     w.Command2->click();
     const QImage image = Clipboard()->image();
-    QCOMPARE(image.size(), ExpectedBitmap(&w, 20, 20));
-    QVERIFY(AllOf(image, w.ButtonFaceColor()));
+    QCOMPARE(image.size(), ExpectedBitmap(w.window, 20, 20));
+    QVERIFY(AllOf(image, w.window->ButtonFaceColor()));
     w.Command1->click();
     QCOMPARE(Clipboard()->text(),
              QStringLiteral("R= 255\r\nG= 128\r\nB= 0\r\nRGB=FF8000(R= 255, G= 128, B= 0)\r\n"));
@@ -253,7 +253,7 @@ void ClipboardTest::afterClearAll() {
 void ClipboardTest::swatchRightClickOpensEditMenu() {
     UiFixture f;
     f.start();
-    Form_RGB& w = *f.form;
+    MainControls& w = f.main;
     QTest::mouseClick(w.Pict_Color0, Qt::LeftButton, {}, QPoint(10, 10));
     QVERIFY(!w.Menu_Edit->isVisible());
     QTest::mouseClick(w.Pict_Color0, Qt::RightButton, {}, QPoint(10, 10));

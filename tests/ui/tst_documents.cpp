@@ -27,7 +27,7 @@ QString StartWithSavedDocument(UiFixture& f) {
              QStringLiteral("橙"));
     const QString path = f.folder.filePath(QStringLiteral("a.hl"));
     f.dialogs.expectSaveFile(path);
-    f.form->Menu_File_As->trigger();
+    f.main.Menu_File_As->trigger();
     return path;
 }
 
@@ -62,18 +62,18 @@ void DocumentsTest::newNamesTheDocument() {
     QVERIFY(!QFile::exists(expected));
     QCOMPARE(f.state->session.DocumentOpen, std::int16_t(1));
     QVERIFY(f.form->height() > shortHeight);
-    QVERIFY(f.form->Command3->isEnabled());
-    QCOMPARE(f.form->Command3->text(), QStringLiteral("値を保存　(&S)"));
-    QVERIFY(!f.form->Menu_File_Save->isEnabled());
-    for (QAction* a : {f.form->Menu_Edit_Insert, f.form->Menu_Edit_Correct,
-                       f.form->Menu_Edit_Delete, f.form->Menu_Edit_Palette, f.form->Menu_Edit_Lock,
-                       f.form->Menu_Edit_Release, f.form->Menu_File_Add})
+    QVERIFY(f.main.Command3->isEnabled());
+    QCOMPARE(f.main.Command3->text(), QStringLiteral("値を保存　(&S)"));
+    QVERIFY(!f.main.Menu_File_Save->isEnabled());
+    for (QAction* a : {f.main.Menu_Edit_Insert, f.main.Menu_Edit_Correct, f.main.Menu_Edit_Delete,
+                       f.main.Menu_Edit_Palette, f.main.Menu_Edit_Lock, f.main.Menu_Edit_Release,
+                       f.main.Menu_File_Add})
         QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
-    QVERIFY(f.form->Menu_Edit_Release->isChecked());
-    QVERIFY(f.form->Label1->isVisible());
-    QVERIFY(f.form->Text1->isVisible());
-    QVERIFY(!f.form->Text1->isEnabled());
-    QCOMPARE(f.form->Command_D->focusPolicy(), Qt::ClickFocus);
+    QVERIFY(f.main.Menu_Edit_Release->isChecked());
+    QVERIFY(f.main.Label1->isVisible());
+    QVERIFY(f.main.Text1->isVisible());
+    QVERIFY(!f.main.Text1->isEnabled());
+    QCOMPARE(f.main.Command_D->focusPolicy(), Qt::ClickFocus);
 
     // Nothing was saved, so New again picks the same name.
     f.newDocument();
@@ -85,7 +85,7 @@ void DocumentsTest::saveWritesTheList() {
     UiFixture f;
     const QString path = StartWithSavedDocument(f);
     QCOMPARE(f.form->windowTitle(), QStringLiteral("Hueloom　") + path);
-    QVERIFY(f.form->Menu_File_Save->isEnabled());
+    QVERIFY(f.main.Menu_File_Save->isEnabled());
     QCOMPARE(f.state->session.DocumentPath, path);
     QCOMPARE(f.state->session.SaveIncomplete, std::int16_t(0));
     const FileRequest request = f.dialogs.fileRequests().last();
@@ -101,7 +101,7 @@ void DocumentsTest::saveWritesTheList() {
 
     // Save presets the document's path and keeps the title.
     f.dialogs.expectSaveFile(path);
-    f.form->Menu_File_Save->trigger();
+    f.main.Menu_File_Save->trigger();
     QCOMPARE(f.dialogs.fileRequests().last().fileName, path);
     QCOMPARE(f.form->windowTitle(), QStringLiteral("Hueloom　") + path);
 
@@ -112,7 +112,7 @@ void DocumentsTest::saveWritesTheList() {
     empty.start();
     empty.newDocument();
     empty.dialogs.expectMessage(QStringLiteral("データがありません"), DefaultMessageTitle);
-    empty.form->documentCommands().Save(); // as the save-changes question runs it
+    empty.app->documentCommands().Save(); // as the save-changes question runs it
     VERIFY_DIALOGS(empty);
 }
 
@@ -150,11 +150,11 @@ void DocumentsTest::typedItemIsStoredWhole() {
     // reads back the same, so closing has nothing to ask.
     f.dialogs.expectMessage(QStringLiteral("コメントが長すぎます。\r\n79字以内にしてください。"),
                             WindowTitleText);
-    f.form->Text_Topics->insert(QString(45, u'色'));
+    f.main.Text_Topics->insert(QString(45, u'色'));
     f.append(SystemRGB, QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QString());
     const QString path = f.folder.filePath(QStringLiteral("long.hl"));
     f.dialogs.expectSaveFile(path);
-    f.form->Menu_File_As->trigger();
+    f.main.Menu_File_As->trigger();
     QCOMPARE(ReadDataFile(path).records.at(0).ItemText.str().trimmed(), QString(39, u'色'));
     QVERIFY(f.form->close());
     VERIFY_DIALOGS(f);
@@ -163,9 +163,9 @@ void DocumentsTest::typedItemIsStoredWhole() {
 void DocumentsTest::closingWritesSettings() {
     UiFixture f;
     f.start();
-    f.form->optionForm().Fill();
-    f.form->optionForm().Text1->setText(QStringLiteral("20"));
-    f.form->optionForm().Label5->clicked();
+    f.app->optionForm().Fill();
+    f.options.Text1->setText(QStringLiteral("20"));
+    f.options.Label5->clicked();
     QVERIFY(f.form->close());
     const QByteArray bytes = [&] {
         QFile file(f.folder.filePath(QStringLiteral("Hueloom.ini")));
@@ -186,7 +186,7 @@ void DocumentsTest::closingWritesSettings() {
 void DocumentsTest::compareRules() {
     UiFixture f;
     const QString path = StartWithSavedDocument(f);
-    DocumentCommands& documents = f.form->documentCommands();
+    DocumentCommands& documents = f.app->documentCommands();
 
     // A correction out of range counts as 0 and is cleaned in the list.
     f.state->records[2].HueCorrection = 12;
@@ -210,11 +210,11 @@ void DocumentsTest::compareRules() {
 void DocumentsTest::lockedDocument() {
     UiFixture f;
     StartWithSavedDocument(f);
-    f.form->Menu_Edit_Lock->trigger();
+    f.main.Menu_Edit_Lock->trigger();
     f.dialogs.expectMessage(QStringLiteral("データはロックされています。"), WindowTitleText);
-    f.form->Menu_File_Save->trigger();
+    f.main.Menu_File_Save->trigger();
     f.dialogs.expectMessage(QStringLiteral("データはロックされています。"), WindowTitleText);
-    f.form->Menu_File_As->trigger();
+    f.main.Menu_File_As->trigger();
     f.dialogs.expectMessage(
         QStringLiteral("データはロックされています。解除してから操作してください。"),
         DefaultMessageTitle);
@@ -222,7 +222,7 @@ void DocumentsTest::lockedDocument() {
     f.dialogs.expectMessage(
         QStringLiteral("データはロックされています。解除してから操作してください。"),
         WindowTitleText);
-    f.form->Menu_File_New->trigger();
+    f.main.Menu_File_New->trigger();
     QCOMPARE(f.state->records.RecordCount(), 2);
     VERIFY_DIALOGS(f);
 }
@@ -236,16 +236,16 @@ void DocumentsTest::newOnAFilledList() {
     const QString discard = QStringLiteral(
         "現在編集中のデータがあります。続行するとそのデータは失われます。構わず続行しますか。");
     f.dialogs.expectMessage(discard, DefaultMessageTitle, MessageAnswer::No);
-    f.form->Menu_File_New->trigger();
+    f.main.Menu_File_New->trigger();
     QCOMPARE(f.state->records.RecordCount(), 1);
 
     // Never saved: the question names the new document's path; No discards the list.
     const QString fresh = f.folder.filePath(QStringLiteral("新規(1).hl"));
     f.dialogs.expectMessage(discard, DefaultMessageTitle, MessageAnswer::Yes);
     f.dialogs.expectMessage(SaveQuestion(fresh), WindowTitleText, MessageAnswer::No);
-    f.form->Menu_File_New->trigger();
+    f.main.Menu_File_New->trigger();
     QCOMPARE(f.state->records.RecordCount(), 0);
-    QCOMPARE(f.form->Label_Max->text(), QStringLiteral(" 0"));
+    QCOMPARE(f.main.Label_Max->text(), QStringLiteral(" 0"));
     QCOMPARE(f.state->session.DocumentPath, fresh);
     VERIFY_DIALOGS(f);
 }
@@ -263,7 +263,7 @@ void DocumentsTest::failedSaveKeepsTheOldFile() {
     QVERIFY(QDir().mkpath(blocked));
     f.state->records[1].ItemText = QStringLiteral("変更");
     f.dialogs.expectSaveFile(blocked);
-    f.form->Menu_File_Save->trigger();
+    f.main.Menu_File_Save->trigger();
     QCOMPARE(f.state->session.SaveIncomplete, std::int16_t(1));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);

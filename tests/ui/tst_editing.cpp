@@ -37,15 +37,15 @@ void ThreeEntries(UiFixture& f) {
     r[2].HueCorrection = 1.5f;
     r[3].Contrast = 12;
     r[3].Brightness = -4;
-    f.form->Text1->setText(QStringLiteral("2"));
-    QCOMPARE(f.form->Text_Topics->text(), QStringLiteral("二"));
+    f.main.Text1->setText(QStringLiteral("2"));
+    QCOMPARE(f.main.Text_Topics->text(), QStringLiteral("二"));
 }
 
 const QStringList ThreeValueLines = {"1. R=10 G= 20 B= 30", "2. R=40 G= 50 B= 60",
                                      "3. R=70 G= 80 B= 90"};
 const QStringList ThreeItemLines = {"1.一", "2.二", "3.三"};
 
-QStringList Fields(const Form_RGB& w) {
+QStringList Fields(const MainControls& w) {
     return {w.Text_Topics->text(), w.data1->text(), w.data2->text(), w.data3->text()};
 }
 
@@ -78,7 +78,7 @@ void EditingTest::appendThree() {
     UiFixture f;
     f.start();
     f.newDocument();
-    Form_RGB& w = *f.form;
+    MainControls& w = f.main;
     for (QAction* a : {w.Menu_File_As, w.Menu_File_Print, w.Menu_File_Write})
         QVERIFY(!a->isEnabled());
     QVERIFY(!w.Text1->isEnabled());
@@ -121,7 +121,7 @@ void EditingTest::appendThree() {
     // The fields hold the stored texts of the new entry.
     QCOMPARE(Fields(w), (QStringList{"赤", "5R        ", "4         ", "14        "}));
     QCOMPARE(w.Label_DATA->text(), QStringLiteral("HVC"));
-    UiFixture::screenshot(&w, QStringLiteral("mainwindow-entries"));
+    UiFixture::screenshot(w.window, QStringLiteral("mainwindow-entries"));
 
     // Going back to entry 2 shows it with its colour.
     w.Combo_Topics->setCurrentIndex(1);
@@ -153,7 +153,7 @@ void EditingTest::appendInvalid() {
     UiFixture f;
     f.start();
     f.newDocument();
-    Form_RGB& w = *f.form;
+    MainControls& w = f.main;
     f.append(SystemRGB, QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
              QStringLiteral("前"));
 
@@ -184,7 +184,7 @@ void EditingTest::insertAtTwo_data() {
 void EditingTest::insertFailingCheck() {
     UiFixture f;
     ThreeEntries(f);
-    Form_RGB& w = *f.form;
+    MainControls& w = f.main;
     f.type(SystemRGB, QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3.5"),
            QStringLiteral("誤"));
     // Stored all the same; shown again through the item list, it fails the check again.
@@ -211,7 +211,7 @@ void EditingTest::insertAtTwo() {
     QFETCH(bool, ok);
     UiFixture f;
     ThreeEntries(f);
-    Form_RGB& w = *f.form;
+    MainControls& w = f.main;
     f.type(SystemRGB, QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
            QStringLiteral("新"));
     f.state->view.Contrast = 33;
@@ -270,7 +270,7 @@ void EditingTest::correct() {
     QFETCH(bool, ok);
     UiFixture f;
     ThreeEntries(f);
-    Form_RGB& w = *f.form;
+    MainControls& w = f.main;
     f.type(SystemRGB, QStringLiteral("5"), QStringLiteral("6"), blue, QStringLiteral("改"));
     const bool valid = blue == QStringLiteral("7");
     f.state->view.Contrast = 33;
@@ -319,7 +319,7 @@ void EditingTest::correct() {
 void EditingTest::correctOverflow() {
     UiFixture f;
     ThreeEntries(f);
-    Form_RGB& w = *f.form;
+    MainControls& w = f.main;
     const QString huge = "1" + QString(38, u'0');
     f.type(SystemLab, huge, QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("大"));
     f.state->view.Contrast = 33;
@@ -371,7 +371,7 @@ void EditingTest::deleteEntry() {
     QFETCH(int, after);
     UiFixture f;
     ThreeEntries(f);
-    Form_RGB& w = *f.form;
+    MainControls& w = f.main;
     w.Text1->setText(QString::number(cur));
     f.type(SystemRGB, QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"),
            QStringLiteral("書きかけ"));
@@ -401,7 +401,7 @@ void EditingTest::deleteOnlyEntry() {
     UiFixture f;
     f.start();
     f.newDocument();
-    Form_RGB& w = *f.form;
+    MainControls& w = f.main;
     f.append(SystemRGB, QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30"),
              QStringLiteral("唯一"));
     f.dialogs.expectMessage(AskDelete, Title);
@@ -444,8 +444,8 @@ void EditingTest::emptyList() {
     f.dialogs.expectMessage(NoEntries, Untitled);
     action->trigger();
     QCOMPARE(f.state->records.RecordCount(), 0);
-    QCOMPARE(f.form->Combo1->count(), 0);
-    QCOMPARE(Fields(*f.form), (QStringList{"空", "1", "2", "3"}));
+    QCOMPARE(f.main.Combo1->count(), 0);
+    QCOMPARE(Fields(f.main), (QStringList{"空", "1", "2", "3"}));
     VERIFY_DIALOGS(f);
 }
 
@@ -464,7 +464,7 @@ void EditingTest::capacity() {
     UiFixture f;
     f.start();
     f.fill(before);
-    Form_RGB& w = *f.form;
+    MainControls& w = f.main;
     QCOMPARE(w.Combo1->count(), before);
     f.type(SystemRGB, QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
            QStringLiteral("最後"));

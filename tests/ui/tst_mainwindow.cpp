@@ -53,7 +53,7 @@ void MainWindowTest::firstStart() {
     UiFixture f;
     QVERIFY(!QFile::exists(f.folder.filePath(QStringLiteral("Hueloom.ini"))));
     f.start();
-    Form_RGB& w = *f.form;
+    MainControls& w = f.main;
 
     const ViewSettings& v = f.state->view;
     QCOMPARE(v.DisplayGamma, 2.2f);
@@ -64,8 +64,8 @@ void MainWindowTest::firstStart() {
     QCOMPARE(v.CorrectionMode, CorrectionSame);
     QCOMPARE(v.SwatchHeightMm, 20.0f);
     QCOMPARE(v.SwatchWidthMm, 20.0f);
-    QCOMPARE(v.BackgroundColor, ValueOfColor(w.ButtonFaceColor()));
-    QCOMPARE(w.Picture1->color(), w.ButtonFaceColor());
+    QCOMPARE(v.BackgroundColor, ValueOfColor(w.window->ButtonFaceColor()));
+    QCOMPARE(w.Picture1->color(), w.window->ButtonFaceColor());
 
     const SessionState& s = f.state->session;
     QCOMPARE(s.DefaultFolder, QDir::toNativeSeparators(f.folder.path()));
@@ -79,14 +79,14 @@ void MainWindowTest::firstStart() {
     QCOMPARE(f.state->records.RecordCount(), 0);
     QVERIFY(f.state->rgb.ColorValueText.isEmpty());
 
-    QCOMPARE(w.windowTitle(), QStringLiteral("Hueloom ZenithⅡ"));
-    QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(w.window->windowTitle(), QStringLiteral("Hueloom ZenithⅡ"));
+    QVERIFY(!(w.window->windowFlags() & Qt::WindowMaximizeButtonHint));
     QCOMPARE(w.Timer1->interval(), 60000);
     QCOMPARE(w.Label_DATA->text(), QStringLiteral("XYZ"));
-    QVERIFY(w.optionForm().Op_XYZ->isChecked());
-    QVERIFY(w.optionForm().isHidden());
-    QCOMPARE(w.font().family(), QStringLiteral("IPAGothic"));
-    QCOMPARE(w.font().pointSizeF(), 7.8);
+    QVERIFY(f.options.Op_XYZ->isChecked());
+    QVERIFY(f.options.dialog->isHidden());
+    QCOMPARE(w.window->font().family(), QStringLiteral("IPAGothic"));
+    QCOMPARE(w.window->font().pointSizeF(), 7.8);
 
     // An empty document: only what needs no document is available.
     QVERIFY(w.Label1->isHidden());
@@ -115,17 +115,19 @@ void MainWindowTest::firstStart() {
 
     // The short window: the lower band is out of sight.
     const LayoutBaseline& b = s.Baseline;
-    QCOMPARE(w.width(), TwipsToPixelsX(&w, 4188));
+    QCOMPARE(w.window->width(), TwipsToPixelsX(w.window, 4188));
     QCOMPARE(b.WindowWidth, 4188);
-    QCOMPARE(w.height(), TwipsToPixelsY(&w, b.FullHeight - LowerBandTwips));
-    QVERIFY(std::abs(TwipsToPixelsY(&w, b.FullHeight) - w.height() - w.Label5->height()) <= 1);
-    QVERIFY(w.Frame2->y() + w.centralWidget()->y() >= w.height() - w.Label5->height() - 1);
+    QCOMPARE(w.window->height(), TwipsToPixelsY(w.window, b.FullHeight - LowerBandTwips));
+    QVERIFY(std::abs(TwipsToPixelsY(w.window, b.FullHeight) - w.window->height() -
+                     w.Label5->height()) <= 1);
+    QVERIFY(w.Frame2->y() + w.window->centralWidget()->y() >=
+            w.window->height() - w.Label5->height() - 1);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    QVERIFY((w.frameGeometry().center() - screen.center()).manhattanLength() <= 6);
+    QVERIFY((w.window->frameGeometry().center() - screen.center()).manhattanLength() <= 6);
 
     QVERIFY(QFile::exists(f.folder.filePath(QStringLiteral("Hueloom.ini"))));
     QVERIFY(QFile::exists(f.folder.filePath(QStringLiteral("Backup_hl_file.hl"))));
-    UiFixture::screenshot(&w, QStringLiteral("mainwindow-start"));
+    UiFixture::screenshot(w.window, QStringLiteral("mainwindow-start"));
     VERIFY_DIALOGS(f);
 }
 
@@ -255,8 +257,8 @@ void MainWindowTest::storedSettings() {
     r.HelpFilePath = QStringLiteral("/opt/hueloom/HueloomHelp.htm");
     QVERIFY(WriteSettingsFile(f.folder.filePath(SettingsFileName), r).ok);
     f.start();
-    Form_RGB& w = *f.form;
-    Option_form& o = w.optionForm();
+    MainControls& w = f.main;
+    OptionControls& o = f.options;
 
     const ViewSettings& v = f.state->view;
     QCOMPARE(v.DisplayGamma, 1.8f);
@@ -277,7 +279,7 @@ void MainWindowTest::storedSettings() {
 
     // The options show what was stored.
     w.Menu_Edit_Option->trigger();
-    QVERIFY(o.isVisible());
+    QVERIFY(o.dialog->isVisible());
     QCOMPARE(o.gam->text(), QStringLiteral("1.8"));
     QCOMPARE(o.Text1->text(), QStringLiteral("10"));
     QCOMPARE(o.Text3->text(), QStringLiteral("-5"));
@@ -348,8 +350,7 @@ void MainWindowTest::storedValuesReplaced() {
              field == 2 ? DefaultBrowserPath() : QStringLiteral("/usr/bin/firefox"));
     QCOMPARE(v.DisplayGamma, field == 3 || field == 5 ? 2.2f : 1.5f);
     QCOMPARE(v.Brightness, field == 6 ? 0.0f : -7.0f);
-    QCOMPARE(f.form->Label_DATA->text(),
-             field == 4 ? QStringLiteral("XYZ") : QStringLiteral("RGB"));
+    QCOMPARE(f.main.Label_DATA->text(), field == 4 ? QStringLiteral("XYZ") : QStringLiteral("RGB"));
     VERIFY_DIALOGS(f);
 }
 
@@ -363,13 +364,13 @@ void MainWindowTest::resize() {
     QFETCH(bool, document);
     UiFixture f;
     f.start();
-    Form_RGB& w = *f.form;
+    MainControls& w = f.main;
     if (document)
         f.newDocument();
     const int full = f.state->session.Baseline.FullHeight;
-    const int least = TwipsToPixelsY(&w, document ? full : full - LowerBandTwips);
-    QCOMPARE(w.height(), TwipsToPixelsY(&w, full - (document ? 0 : LowerBandTwips)));
-    QCOMPARE(w.height(), least);
+    const int least = TwipsToPixelsY(w.window, document ? full : full - LowerBandTwips);
+    QCOMPARE(w.window->height(), TwipsToPixelsY(w.window, full - (document ? 0 : LowerBandTwips)));
+    QCOMPARE(w.window->height(), least);
 
     const QList<QWidget*> moving = {w.Label1,    w.Text1,        w.dataRGB, w.dataR_100,
                                     w.dataG_100, w.dataB_100,    w.Frame2,  w.Label3,
@@ -381,17 +382,17 @@ void MainWindowTest::resize() {
         before[c] = c->geometry();
 
     // Dragging the lower edge up snaps back to the least height.
-    w.resize(w.width(), least - 40);
-    QCOMPARE(w.height(), least);
+    w.window->resize(w.window->width(), least - 40);
+    QCOMPARE(w.window->height(), least);
     for (QWidget* c : moving + growing + staying)
         QCOMPARE(c->geometry(), before[c]);
 
     // Dragging it down (and a side edge out) moves the lower part down and makes the
     // swatch taller by the same amount; the width stays.
     const int d = 57;
-    w.resize(w.width() + 80, least + d);
-    QCOMPARE(w.height(), least + d);
-    QCOMPARE(w.width(), TwipsToPixelsX(&w, 4188));
+    w.window->resize(w.window->width() + 80, least + d);
+    QCOMPARE(w.window->height(), least + d);
+    QCOMPARE(w.window->width(), TwipsToPixelsX(w.window, 4188));
     for (QWidget* c : moving) {
         QCOMPARE(c->y(), before[c].y() + d);
         QCOMPARE(c->height(), before[c].height());
@@ -404,7 +405,7 @@ void MainWindowTest::resize() {
         QCOMPARE(c->geometry(), before[c]);
 
     // Back up again: everything returns to its place.
-    w.resize(w.width(), least);
+    w.window->resize(w.window->width(), least);
     for (QWidget* c : moving + growing + staying)
         QCOMPARE(c->geometry(), before[c]);
     VERIFY_DIALOGS(f);
@@ -414,17 +415,17 @@ void MainWindowTest::displayAndAppend() {
     UiFixture f;
     f.start();
     f.type(SystemXYZ, QStringLiteral("95.0444"), QStringLiteral("100"), QStringLiteral("108.9814"));
-    f.form->Command_D->click();
-    QCOMPARE(f.form->dataRGB->text(), QStringLiteral("FFFFFF"));
-    QCOMPARE(f.form->dataR_100->text(), QStringLiteral("255"));
-    UiFixture::screenshot(f.form.get(), QStringLiteral("mainwindow-display"));
+    f.main.Command_D->click();
+    QCOMPARE(f.main.dataRGB->text(), QStringLiteral("FFFFFF"));
+    QCOMPARE(f.main.dataR_100->text(), QStringLiteral("255"));
+    UiFixture::screenshot(f.form, QStringLiteral("mainwindow-display"));
     VERIFY_DIALOGS(f);
 }
 
 void MainWindowTest::lockThenTryToEdit() {
     UiFixture f;
     f.start();
-    Form_RGB& w = *f.form;
+    MainControls& w = f.main;
     f.newDocument();
     QVERIFY(w.Menu_Edit_Release->isChecked());
     f.append(SystemRGB, QStringLiteral("255"), QStringLiteral("128"), QStringLiteral("0"),
@@ -455,7 +456,7 @@ void MainWindowTest::lockThenTryToEdit() {
     QCOMPARE(f.state->records.RecordCount(), 2);
     QCOMPARE(UiFixture::lines(w.Combo1), values);
     QCOMPARE(w.data1->text(), QStringLiteral("0         "));
-    QVERIFY(w.optionForm().isHidden());
+    QVERIFY(f.options.dialog->isHidden());
 
     // Browsing still works: the number box, the lists and the copies.
     w.Text1->setText(QStringLiteral("1"));
@@ -482,7 +483,7 @@ void MainWindowTest::lockThenTryToEdit() {
                         static_cast<QWidget*>(w.data3)})
         QVERIFY2(on->isEnabled(), qPrintable(on->objectName()));
     w.Menu_Edit_Option->trigger();
-    QVERIFY(w.optionForm().isVisible());
+    QVERIFY(f.options.dialog->isVisible());
     VERIFY_DIALOGS(f);
 }
 

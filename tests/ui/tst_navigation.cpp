@@ -1,6 +1,8 @@
 #include "UiFixture.h"
 
+#include <QAbstractItemView>
 #include <QInputMethodEvent>
+#include <QStyle>
 
 using namespace hueloom;
 
@@ -14,7 +16,7 @@ using Shown = QList<QPair<QString, QString>>;
 
 // Fields of the window hold entry n of a document made by UiFixture::fill.
 void VerifyShowsSample(UiFixture& f, int n) {
-    Form_RGB& w = *f.form;
+    const MainControls& w = f.main;
     QCOMPARE(w.Text_Topics->text(), QStringLiteral("見本%1").arg(n));
     QCOMPARE(w.data1->text(), QString::number(n % 256).leftJustified(10));
     QCOMPARE(w.data2->text(), QStringLiteral("20        "));
@@ -54,6 +56,7 @@ private slots:
     void itemLengthRule();
     void caretGoesToStart();
     void clearAll();
+    void listPopupsShowWholeLines();
 };
 
 void NavigationTest::displayRequest_data() {
@@ -86,7 +89,7 @@ void NavigationTest::displayRequest() {
     QFETCH(QStringList, decimal);
     UiFixture f;
     f.start();
-    Form_RGB& w = *f.form;
+    MainControls& w = f.main;
     f.type(system, typed[0], typed[1], typed[2]);
     w.Command_D->click();
 
@@ -108,13 +111,13 @@ void NavigationTest::displayRequest() {
              QColor(decimal[0].toInt(), decimal[1].toInt(), decimal[2].toInt()));
     QCOMPARE(f.state->view.WhitePoint, QStringLiteral("D65"));
     // The options were brought in line without being shown.
-    Option_form& o = w.optionForm();
-    QVERIFY(o.isHidden());
+    OptionControls& o = f.options;
+    QVERIFY(o.dialog->isHidden());
     QCOMPARE(o.gam->text(), QStringLiteral("2.2"));
     QCOMPARE(o.Text1->text(), QStringLiteral("0"));
     QCOMPARE(o.Text3->text(), QStringLiteral("0"));
     QCOMPARE(o.Text_Height->text(), QStringLiteral("20"));
-    QCOMPARE(o.SyncOnly, std::int16_t(0));
+    QCOMPARE(o.dialog->SyncOnly, std::int16_t(0));
     VERIFY_DIALOGS(f);
 }
 
@@ -147,7 +150,7 @@ void NavigationTest::invalidEntryKeepsColour() {
     QFETCH(Shown, messages);
     UiFixture f;
     f.start();
-    Form_RGB& w = *f.form;
+    MainControls& w = f.main;
     f.type(SystemRGB, QStringLiteral("255"), QStringLiteral("128"), QStringLiteral("0"));
     w.Command_D->click();
     QCOMPARE(w.dataRGB->text(), QStringLiteral("FF8000"));
@@ -189,7 +192,7 @@ void NavigationTest::goToByNumber() {
     UiFixture f;
     f.start();
     f.fill(3);
-    Form_RGB& w = *f.form;
+    MainControls& w = f.main;
     w.Text1->setText(QStringLiteral("1"));
     VerifyShowsSample(f, 1);
 
@@ -213,7 +216,7 @@ void NavigationTest::typeNumberDigitByDigit() {
     UiFixture f;
     f.start();
     f.fill(20);
-    Form_RGB& w = *f.form;
+    MainControls& w = f.main;
     VerifyShowsSample(f, 20);
     w.Text1->selectAll();
     QTest::keyClicks(w.Text1, QStringLiteral("1"));
@@ -246,7 +249,7 @@ void NavigationTest::chooseFromList() {
     UiFixture f;
     f.start();
     f.fill(6);
-    Form_RGB& w = *f.form;
+    MainControls& w = f.main;
     QCOMPARE(UiFixture::lines(w.Combo1).at(4), QStringLiteral("5. R=5 G= 20 B= 30"));
     QCOMPARE(UiFixture::lines(w.Combo_Topics).at(4), QStringLiteral("5.見本5"));
 
@@ -273,7 +276,7 @@ void NavigationTest::sameSelectionDoesNothing() {
     UiFixture f;
     f.start();
     f.fill(3);
-    Form_RGB& w = *f.form;
+    MainControls& w = f.main;
     w.data2->setText(QStringLiteral("99"));
     w.Text_Topics->setText(QStringLiteral("書きかけ"));
     w.Combo1->setCurrentIndex(2);
@@ -295,8 +298,8 @@ void NavigationTest::chosenEntryLoadsCorrections() {
     UiFixture f;
     f.start();
     f.newDocument();
-    Form_RGB& w = *f.form;
-    Option_form& o = w.optionForm();
+    MainControls& w = f.main;
+    OptionControls& o = f.options;
     w.Menu_Edit_Option->trigger();
     auto appendWith = [&](const char* contrast, const char* brightness, const char* hue,
                           const QString& item) {
@@ -329,7 +332,7 @@ void NavigationTest::chosenEntrySelectsItsSystem() {
     UiFixture f;
     f.start();
     f.newDocument();
-    Form_RGB& w = *f.form;
+    MainControls& w = f.main;
     f.append(SystemRGB, QStringLiteral("255"), QStringLiteral("128"), QStringLiteral("0"),
              QStringLiteral("橙"));
     f.append(SystemXYZ, QStringLiteral("95.0444"), QStringLiteral("100"),
@@ -337,11 +340,11 @@ void NavigationTest::chosenEntrySelectsItsSystem() {
     QCOMPARE(w.Label_DATA->text(), QStringLiteral("XYZ"));
     w.Combo1->setCurrentIndex(0);
     QCOMPARE(f.state->view.ActiveSystem, SystemRGB);
-    QVERIFY(w.optionForm().Op_RGB->isChecked());
+    QVERIFY(f.options.Op_RGB->isChecked());
     QCOMPARE(w.Label_DATA->text(), QStringLiteral("RGB"));
     QCOMPARE(w.dataRGB->text(), QStringLiteral("FF8000"));
     w.Combo_Topics->setCurrentIndex(1);
-    QVERIFY(w.optionForm().Op_XYZ->isChecked());
+    QVERIFY(f.options.Op_XYZ->isChecked());
     QCOMPARE(w.Label_DATA->text(), QStringLiteral("XYZ"));
     QCOMPARE(w.dataRGB->text(), QStringLiteral("FFFFFF"));
     VERIFY_DIALOGS(f);
@@ -351,7 +354,7 @@ void NavigationTest::storedInvalidEntryChosen() {
     UiFixture f;
     f.start();
     f.fill(3);
-    Form_RGB& w = *f.form;
+    MainControls& w = f.main;
     ColorRecord& bad = f.state->records[2];
     bad.System = SystemXYZ;
     bad.Value2 = QStringLiteral("abc");
@@ -398,7 +401,7 @@ void NavigationTest::itemLengthRule() {
     UiFixture f;
     f.start();
     f.newDocument();
-    Form_RGB& w = *f.form;
+    MainControls& w = f.main;
     w.Text_Topics->setText(before);
     w.Text_Topics->end(false);
     if (tooLong)
@@ -420,9 +423,9 @@ void NavigationTest::caretGoesToStart() {
     UiFixture f;
     f.start();
     f.newDocument();
-    Form_RGB& w = *f.form;
-    w.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    MainControls& w = f.main;
+    w.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.window));
     w.Text_Topics->setText(QStringLiteral("夕焼けの空"));
     w.Text_Topics->end(false);
     w.data1->setFocus();
@@ -437,9 +440,9 @@ void NavigationTest::clearAll() {
     UiFixture f;
     f.start();
     f.fill(3);
-    Form_RGB& w = *f.form;
+    MainControls& w = f.main;
     QCOMPARE(w.dataRGB->text(), QStringLiteral("03141E"));
-    w.entryView().Clear_All();
+    f.app->entryView().Clear_All();
     QCOMPARE(w.dataRGB->text(), QStringLiteral("RGBHEX"));
     QCOMPARE(w.dataR_100->text(), QStringLiteral("R10"));
     QCOMPARE(w.dataG_100->text(), QStringLiteral("G10"));
@@ -452,9 +455,41 @@ void NavigationTest::clearAll() {
     QCOMPARE(w.Combo_Topics->count(), 0);
     for (QLineEdit* e : {w.Text_Topics, w.data1, w.data2, w.data3})
         QCOMPARE(e->text(), QString());
-    QCOMPARE(f.state->rgb.ColorValueText, ColorValueTextOf(w.ButtonFaceColor()));
-    QCOMPARE(w.Pict_Color0->color(), w.ButtonFaceColor());
-    QCOMPARE(w.Pict_Color1->color(), w.ButtonFaceColor());
+    QCOMPARE(f.state->rgb.ColorValueText, ColorValueTextOf(w.window->ButtonFaceColor()));
+    QCOMPARE(w.Pict_Color0->color(), w.window->ButtonFaceColor());
+    QCOMPARE(w.Pict_Color1->color(), w.window->ButtonFaceColor());
+    VERIFY_DIALOGS(f);
+}
+
+void NavigationTest::listPopupsShowWholeLines() {
+    UiFixture f;
+    f.start();
+    f.fill(300);
+    // The longest lines: a full item text of wide characters, and values of ten characters.
+    ColorRecord& wide = f.state->records[157];
+    wide.ItemText = QString(79, QChar(u'鬱'));
+    wide.System = SystemXYZ;
+    wide.Value1 = wide.Value2 = wide.Value3 = QStringLiteral("-8888.8888");
+    f.app->entryView().RebuildEntryLists(LeadMark::OneBlank, false);
+    MainControls& w = f.main;
+    for (QComboBox* list : {w.Combo1, w.Combo_Topics}) {
+        list->setCurrentIndex(200);
+        list->showPopup();
+        QAbstractItemView* view = list->view();
+        QTRY_VERIFY(view->isVisible());
+        const QFontMetrics metrics = view->fontMetrics();
+        const int margins =
+            2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+        int widest = 0;
+        for (const QString& line : UiFixture::lines(list))
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        QVERIFY2(view->viewport()->width() >= widest + margins, qPrintable(list->objectName()));
+        // It drops down from the box (sharing at most its edge), leaving the box in sight.
+        const QRect box(list->mapToGlobal(QPoint(0, 0)), list->size());
+        const QRect popup(view->window()->mapToGlobal(QPoint(0, 0)), view->window()->size());
+        QVERIFY(popup.top() >= box.bottom() || popup.bottom() <= box.top());
+        list->hidePopup();
+    }
     VERIFY_DIALOGS(f);
 }
 

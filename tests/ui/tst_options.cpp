@@ -9,15 +9,15 @@ const QString RangeTitle = QStringLiteral("有効範囲エラー");
 const QString GammaMessage = QStringLiteral("γ値が不正です。正の値を指定してください。");
 
 // Starts the program with the options dialog open.
-Option_form& OpenOptions(UiFixture& f) {
+OptionControls& OpenOptions(UiFixture& f) {
     f.start();
-    f.form->Menu_Edit_Option->trigger();
-    return f.form->optionForm();
+    f.main.Menu_Edit_Option->trigger();
+    return f.options;
 }
 
 // The colour the engine gives the entry on screen with the settings in force.
 QString EngineHex(UiFixture& f) {
-    return ComputeDisplayColor(f.state->view, f.form->ScreenTexts()).rgb.HexText;
+    return ComputeDisplayColor(f.state->view, f.form->valueTexts()).rgb.HexText;
 }
 
 } // namespace
@@ -45,14 +45,15 @@ private slots:
 
 void OptionsTest::openShowsSettings() {
     UiFixture f;
-    Option_form& o = OpenOptions(f);
-    QVERIFY(o.isVisible());
-    QCOMPARE(o.windowTitle(), QStringLiteral("｢Hueloom｣オプション"));
-    QVERIFY(!(o.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-    QVERIFY(!o.isModal());
+    OptionControls& o = OpenOptions(f);
+    QVERIFY(o.dialog->isVisible());
+    QCOMPARE(o.dialog->windowTitle(), QStringLiteral("｢Hueloom｣オプション"));
+    QVERIFY(
+        !(o.dialog->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(!o.dialog->isModal());
     const QPoint corner = f.form->frameGeometry().topLeft();
-    QCOMPARE(o.pos(),
-             corner + QPoint(TwipsToPixelsX(f.form.get(), 580), TwipsToPixelsY(f.form.get(), 504)));
+    QCOMPARE(o.dialog->pos(),
+             corner + QPoint(TwipsToPixelsX(f.form, 580), TwipsToPixelsY(f.form, 504)));
 
     const QList<QPair<const char*, QString>> captions = {
         {"Label15", QStringLiteral("表示色の設定")},
@@ -82,7 +83,7 @@ void OptionsTest::openShowsSettings() {
         {"Command1", QStringLiteral("エクセル出力項目の選択")},
     };
     for (const auto& [name, caption] : captions) {
-        const QWidget* w = o.findChild<QWidget*>(QLatin1String(name));
+        const QWidget* w = o.dialog->findChild<QWidget*>(QLatin1String(name));
         QVERIFY2(w, name);
         QCOMPARE(CaptionOf(w), caption);
     }
@@ -105,7 +106,7 @@ void OptionsTest::openShowsSettings() {
     QCOMPARE(bar(o.HScroll1), (QList<int>{-100, 100, 1, 10}));
     QCOMPARE(bar(o.HScroll2), (QList<int>{-99, 99, 1, 3}));
     QCOMPARE(bar(o.HScroll3), (QList<int>{-50, 50, 1, 5}));
-    UiFixture::screenshot(&o, QStringLiteral("options"));
+    UiFixture::screenshot(o.dialog, QStringLiteral("options"));
     VERIFY_DIALOGS(f);
 }
 
@@ -157,12 +158,13 @@ void OptionsTest::boxBounds() {
     QFETCH(double, value);
     QFETCH(int, position);
     UiFixture f;
-    Option_form& o = OpenOptions(f);
-    o.findChild<QRadioButton*>(system == SystemLab       ? QStringLiteral("Op_Lab")
-                               : system == SystemMunsell ? QStringLiteral("Op_Munsell")
-                                                         : QStringLiteral("Op_XYZ"))
+    OptionControls& o = OpenOptions(f);
+    o.dialog
+        ->findChild<QRadioButton*>(system == SystemLab       ? QStringLiteral("Op_Lab")
+                                   : system == SystemMunsell ? QStringLiteral("Op_Munsell")
+                                                             : QStringLiteral("Op_XYZ"))
         ->click();
-    auto* edit = o.findChild<QLineEdit*>(box);
+    auto* edit = o.dialog->findChild<QLineEdit*>(box);
     QVERIFY(edit);
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
@@ -185,10 +187,10 @@ void OptionsTest::boxBounds() {
 
 void OptionsTest::hueNeedsLabOrMunsell() {
     UiFixture f;
-    Option_form& o = OpenOptions(f);
+    OptionControls& o = OpenOptions(f);
     f.type(SystemXYZ, QStringLiteral("41.24"), QStringLiteral("21.26"), QStringLiteral("1.93"));
-    f.form->Command_D->click();
-    const QString before = f.form->dataRGB->text();
+    f.main.Command_D->click();
+    const QString before = f.main.dataRGB->text();
     QVERIFY(!o.Text2->isEnabled());
     QTest::keyClicks(o.Text2, QStringLiteral("5"));
     QCOMPARE(o.Text2->text(), QStringLiteral("0"));
@@ -197,7 +199,7 @@ void OptionsTest::hueNeedsLabOrMunsell() {
     o.HScroll1->setValue(30);
     QCOMPARE(f.state->view.HueCorrection, 0.0f);
     QCOMPARE(o.Text2->text(), QStringLiteral("7"));
-    QCOMPARE(f.form->dataRGB->text(), before);
+    QCOMPARE(f.main.dataRGB->text(), before);
     VERIFY_DIALOGS(f);
 }
 
@@ -221,7 +223,7 @@ void OptionsTest::systemButtons() {
     QFETCH(bool, corrections);
     QFETCH(bool, hue);
     UiFixture f;
-    Option_form& o = OpenOptions(f);
+    OptionControls& o = OpenOptions(f);
     // A colour on display first, in some other system.
     const bool rgbRow = code == SystemRGB;
     if (rgbRow)
@@ -229,28 +231,28 @@ void OptionsTest::systemButtons() {
                QStringLiteral("108.9814"));
     else
         f.type(SystemRGB, QStringLiteral("255"), QStringLiteral("128"), QStringLiteral("0"));
-    f.form->Command_D->click();
-    const QString shownHex = f.form->dataRGB->text();
-    const ValueTexts texts = f.form->ScreenTexts();
+    f.main.Command_D->click();
+    const QString shownHex = f.main.dataRGB->text();
+    const ValueTexts texts = f.form->valueTexts();
 
-    o.findChild<QRadioButton*>(button)->click();
+    o.dialog->findChild<QRadioButton*>(button)->click();
     QCOMPARE(int(f.state->view.ActiveSystem), code);
-    QCOMPARE(f.form->Label_DATA->text(), label);
+    QCOMPARE(f.main.Label_DATA->text(), label);
     for (QWidget* w : {static_cast<QWidget*>(o.Text1), static_cast<QWidget*>(o.HScroll2),
                        static_cast<QWidget*>(o.Text3), static_cast<QWidget*>(o.HScroll3)})
         QCOMPARE(w->isEnabled(), corrections);
     QCOMPARE(o.Text2->isEnabled(), hue);
     QCOMPARE(o.HScroll1->isEnabled(), hue);
     // Nothing is converted or redisplayed.
-    QCOMPARE(f.form->dataRGB->text(), shownHex);
-    QVERIFY(f.form->ScreenTexts() == texts);
+    QCOMPARE(f.main.dataRGB->text(), shownHex);
+    QVERIFY(f.form->valueTexts() == texts);
     VERIFY_DIALOGS(f);
 }
 
 void OptionsTest::scrollBarsRedisplay() {
     UiFixture f;
-    Option_form& o = OpenOptions(f);
-    Form_RGB& w = *f.form;
+    OptionControls& o = OpenOptions(f);
+    MainControls& w = f.main;
     f.type(SystemLab, QStringLiteral("50"), QStringLiteral("0"), QStringLiteral("0"));
     w.Command_D->click();
     QCOMPARE(w.dataRGB->text(), QStringLiteral("767676"));
@@ -289,8 +291,8 @@ void OptionsTest::scrollBarsRedisplay() {
 
 void OptionsTest::nothingRedisplayedWithoutSecondValue() {
     UiFixture f;
-    Option_form& o = OpenOptions(f);
-    Form_RGB& w = *f.form;
+    OptionControls& o = OpenOptions(f);
+    MainControls& w = f.main;
     f.type(SystemLab, QStringLiteral("50"), QStringLiteral("0"), QStringLiteral("0"));
     w.Command_D->click();
     w.data2->clear();
@@ -319,8 +321,8 @@ void OptionsTest::invalidEntryNotRedisplayed() {
     QFETCH(QStringList, typed);
     QFETCH(QString, message);
     UiFixture f;
-    Option_form& o = OpenOptions(f);
-    Form_RGB& w = *f.form;
+    OptionControls& o = OpenOptions(f);
+    MainControls& w = f.main;
     f.type(SystemRGB, QStringLiteral("255"), QStringLiteral("128"), QStringLiteral("0"));
     w.Command_D->click();
     f.type(system, typed[0], typed[1], typed[2]);
@@ -352,8 +354,8 @@ void OptionsTest::gamma() {
     QFETCH(bool, negative);
     QFETCH(double, gamma);
     UiFixture f;
-    Option_form& o = OpenOptions(f);
-    Form_RGB& w = *f.form;
+    OptionControls& o = OpenOptions(f);
+    MainControls& w = f.main;
     f.type(SystemLab, QStringLiteral("50"), QStringLiteral("0"), QStringLiteral("0"));
     w.Command_D->click();
     QCOMPARE(w.dataRGB->text(), QStringLiteral("767676"));
@@ -382,7 +384,7 @@ void OptionsTest::gamma() {
 
 void OptionsTest::correctionModePair() {
     UiFixture f;
-    Option_form& o = OpenOptions(f);
+    OptionControls& o = OpenOptions(f);
     QVERIFY(o.Op_Old->isChecked());
     o.Op_New->click();
     QVERIFY(o.Op_New->isChecked());
@@ -413,20 +415,20 @@ void OptionsTest::backgroundLabels() {
     QFETCH(double, value);
     QFETCH(QColor, color);
     UiFixture f;
-    Option_form& o = OpenOptions(f);
-    auto* chosen = o.findChild<ClickLabel*>(label);
+    OptionControls& o = OpenOptions(f);
+    auto* chosen = o.dialog->findChild<ClickLabel*>(label);
     QVERIFY(chosen);
     QTest::mouseClick(chosen, Qt::LeftButton);
     QCOMPARE(f.state->view.BackgroundColor, value);
-    QCOMPARE(f.form->Picture1->color(), color);
+    QCOMPARE(f.main.Picture1->color(), color);
     const QColor windowColour = f.form->ButtonFaceColor();
     for (ClickLabel* l : {o.Label3, o.Label4, o.Label5})
         QCOMPARE(l->palette().color(QPalette::Window),
                  l == chosen ? QColor(Qt::white) : windowColour);
 
     // Opened again, the dialog marks the stored colour against gray.
-    o.hide();
-    f.form->Menu_Edit_Option->trigger();
+    o.dialog->hide();
+    f.main.Menu_Edit_Option->trigger();
     for (ClickLabel* l : {o.Label3, o.Label4, o.Label5})
         QCOMPARE(l->palette().color(QPalette::Window),
                  l == chosen ? QColor(Qt::white) : QColor(0xC0, 0xC0, 0xC0));
@@ -435,8 +437,8 @@ void OptionsTest::backgroundLabels() {
 
 void OptionsTest::swatchSize() {
     UiFixture f;
-    Option_form& o = OpenOptions(f);
-    Form_RGB& w = *f.form;
+    OptionControls& o = OpenOptions(f);
+    MainControls& w = f.main;
     f.type(SystemRGB, QStringLiteral("255"), QStringLiteral("128"), QStringLiteral("0"));
     w.Command_D->click();
     o.Text_Height->setText(QStringLiteral("15"));

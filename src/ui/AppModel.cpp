@@ -1,0 +1,262 @@
+#include "AppModel.h"
+
+#include "ChangeDetection.h"
+#include "ColorValues.h"
+#include "DataFile.h"
+#include "SettingsFile.h"
+#include "TextFunctions.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace hueloom {
+
+AppModel::AppModel(AppState& state, QObject* parent) : QObject(parent), state_(state) {}
+
+void AppModel::ResetForStartup() {
+    SessionState& s = state_.session;
+    s.DocumentOpen = 0;
+    state_.view.HueCorrection = 0;
+    s.WindowTitle = WindowTitleText;
+    state_.view.CorrectionMode = CorrectionSame;
+    s.LineBreak = QStringLiteral("\r\n");
+}
+
+void AppModel::LoadSettings(double windowBackground) {
+    SessionState& s = state_.session;
+    EnsureFileExists(state_.SettingsPath());
+    const SettingsRead read = ReadSettingsFile(state_.SettingsPath());
+    state_.settings = read.record;
+    const StartupSettings start = StartupDefaults(read.record, s.ProgramFolder, windowBackground);
+    state_.view = start.view;
+    s.SpareInteger = start.SpareInteger;
+    s.DefaultFolder = start.DefaultFolder;
+    s.BrowserPath = start.BrowserPath;
+    s.HelpFilePath = start.HelpFilePath;
+    EnsureFileExists(state_.BackupPath());
+}
+
+void AppModel::ResetDocument() {
+    state_.exportOptions = ExportOptions{};
+    state_.records.SetRecordCount(0);
+}
+
+int AppModel::EntryNumber(const QString& text) {
+    const double n = RoundHalfEven(ReadNumber(text));
+    return int(std::clamp(n, double(std::numeric_limits<int>::min()),
+                          double(std::numeric_limits<int>::max())));
+}
+
+int AppModel::LineNumber(const QString& line) {
+    const qsizetype dot = line.indexOf(u'.');
+    const double n = RoundHalfEven(ReadNumber(dot < 0 ? line : line.left(dot)));
+    return std::isfinite(n) && std::fabs(n) < std::numeric_limits<int>::max() ? int(n) : 0;
+}
+
+QString AppModel::ShownItem(int number) const {
+    return ShownItemText(state_.records[number]);
+}
+
+ValueTexts AppModel::LoadEntry(int number, bool loadCorrections) {
+    const ColorRecord& r = state_.records[number];
+    ViewSettings& v = state_.view;
+    if (loadCorrections) {
+        v.HueCorrection = r.HueCorrection;
+        if (v.CorrectionMode == CorrectionPerEntry) {
+            v.Contrast = r.Contrast;
+            v.Brightness = r.Brightness;
+        }
+    }
+    v.ActiveSystem = r.System;
+    return {r.Value1, r.Value2, r.Value3};
+}
+
+EntryLines AppModel::BuildEntryLines(LeadMark mark, bool load) {
+    const RecordList& records = state_.records;
+    const int count = records.RecordCount();
+    EntryLines lines;
+    lines.values.reserve(count);
+    lines.items.reserve(count);
+    for (int n = 1; n <= count; ++n) {
+        lines.values.append(ValueSummaryLine(n, records[n], mark));
+        lines.items.append(ItemListLine(n, records[n]));
+    }
+    if (count > 0) {
+        const ColorRecord& last = records[count];
+        state_.view.ActiveSystem = last.System;
+        if (load) {
+            state_.view.Contrast = last.Contrast;
+            state_.view.Brightness = last.Brightness;
+            state_.view.HueCorrection = last.HueCorrection;
+        }
+    }
+    return lines;
+}
+
+EntryCheck AppModel::CheckEntry(const ValueTexts& texts) {
+    EntryCheck check = ValidateEntry(state_.view.ActiveSystem, texts);
+    state_.EntryInvalid = check.EntryInvalid;
+    if (state_.view.ActiveSystem == SystemMunsell)
+        state_.munsell = check.munsell;
+    return check;
+}
+
+void AppModel::ApplyDisplay(const DisplayResult& result) {
+    state_.values = result.values;
+    state_.rgb = result.rgb;
+    state_.view.WhitePoint = result.WhitePoint;
+    if (state_.view.ActiveSystem == SystemMunsell)
+        state_.munsell = result.munsell;
+    emit displayChanged();
+}
+
+void AppModel::ClearDisplay(const QColor& face) {
+    state_.rgb.ColorValueText = ColorValueTextOf(face);
+    emit displayChanged();
+}
+
+void AppModel::RefreshStoredColor(int number) {
+    ColorRecord& r = state_.records[number];
+    r.R = state_.rgb.R;
+    r.G = state_.rgb.G;
+    r.B = state_.rgb.B;
+    r.HexText = state_.rgb.HexText;
+    r.HueCorrection = state_.view.HueCorrection;
+    r.LineEnd = state_.session.LineBreak;
+}
+
+void AppModel::ClearEntries() {
+    state_.records.SetRecordCount(0);
+    emit recordsChanged();
+}
+
+int AppModel::AppendEntry(const ScreenEntry& screen) {
+    RecordList& records = state_.records;
+    const int n = records.RecordCount() + 1;
+    records.SetRecordCount(n);
+    records[n] = StoreEntryFromScreen(screen, state_.view, state_.rgb);
+    emit recordsChanged();
+    return n;
+}
+
+void AppModel::StoreAt(int number, const ScreenEntry& screen, bool shown, bool keepColour) {
+    ColorRecord& slot = state_.records[number];
+    const ColorRecord previous = slot;
+    slot = StoreEntryFromScreen(screen, state_.view, state_.rgb);
+    if (!shown) {
+        // Nothing was computed for these values: correct keeps the entry's colour, insert
+        // stores black rather than the colour of some earlier display.
+        slot.HexText =
+            keepColour ? previous.HexText : FixedText<HexTextWidth>(QStringLiteral("000000"));
+        slot.R = keepColour ? previous.R : std::int16_t(0);
+        slot.G = keepColour ? previous.G : std::int16_t(0);
+        slot.B = keepColour ? previous.B : std::int16_t(0);
+    }
+    emit recordsChanged();
+}
+
+void AppModel::InsertEntry(int number, const ScreenEntry& screen, bool shown) {
+    state_.records.InsertAt(number);
+    StoreAt(number, screen, shown, false);
+}
+
+void AppModel::CorrectEntry(int number, const ScreenEntry& screen, bool shown) {
+    StoreAt(number, screen, shown, true);
+}
+
+void AppModel::RemoveEntry(int number) {
+    state_.records.RemoveAt(number);
+    emit recordsChanged();
+}
+
+RememberedEntry AppModel::RememberEntry(int number) const {
+    const ColorRecord& r = state_.records[number];
+    RememberedEntry m;
+    m.item = ShownItemText(r);
+    m.values = {LeadingText(r.Value1, LeadMark::OneBlank),
+                LeadingText(r.Value2, LeadMark::OneBlank),
+                LeadingText(r.Value3, LeadMark::OneBlank)};
+    m.contrast = r.Contrast;
+    m.brightness = r.Brightness;
+    m.hue = r.HueCorrection;
+    return m;
+}
+
+void AppModel::PutBackCorrections(const RememberedEntry& remembered) {
+    state_.view.Contrast = remembered.contrast;
+    state_.view.Brightness = remembered.brightness;
+    state_.view.HueCorrection = remembered.hue;
+}
+
+void AppModel::ResetCorrections() {
+    state_.view.Contrast = 0;
+    state_.view.Brightness = 0;
+}
+
+QColor AppModel::DisplayColor() const {
+    return ColorFromValue(ReadNumber(state_.rgb.ColorValueText));
+}
+
+QString AppModel::ValueCopyText(const QString& itemText) const {
+    ValueCopySource source;
+    source.currentNumber = state_.session.CurrentNumber;
+    source.itemText = itemText;
+    source.system = state_.view.ActiveSystem;
+    source.values = state_.values;
+    source.munsell = state_.munsell;
+    source.rgb = state_.rgb;
+    return hueloom::ValueCopyText(source);
+}
+
+void AppModel::SetLocked(bool locked) {
+    state_.session.DataLocked = locked ? 1 : 0;
+    emit lockChanged(locked);
+}
+
+void AppModel::ChooseSystem(ColorSystem system) {
+    state_.view.ActiveSystem = system;
+    emit systemChosen(system);
+}
+
+void AppModel::ChooseBackground(double color) {
+    state_.view.BackgroundColor = color;
+    emit backgroundChanged(color);
+}
+
+QString AppModel::NewDocumentPath() const {
+    const QString folder = state_.session.DefaultFolder;
+    for (int k = 1;; ++k) {
+        const QString path = QDir::toNativeSeparators(folder + QLatin1Char('/') +
+                                                      QStringLiteral("新規(%1).hl").arg(k));
+        if (!QFileInfo::exists(path))
+            return path;
+    }
+}
+
+bool AppModel::compare() {
+    SessionState& s = state_.session;
+    s.DiffersFromFile = ListDiffersFromFile(s.DocumentPath, state_.records) ? 1 : 0;
+    return s.DiffersFromFile == 1;
+}
+
+bool AppModel::WriteDocument(const QString& path) {
+    SessionState& s = state_.session;
+    s.DocumentPath = path;
+    if (!WriteDataFile(s.DocumentPath, state_.records).ok)
+        return false;
+    s.SaveIncomplete = 0;
+    return true;
+}
+
+void AppModel::WriteSettings() {
+    const SessionState& s = state_.session;
+    state_.settings = SettingsToStore(state_.settings, state_.view, s.SpareInteger, s.DefaultFolder,
+                                      s.BrowserPath, s.HelpFilePath);
+    WriteSettingsFile(state_.SettingsPath(), state_.settings);
+}
+
+} // namespace hueloom

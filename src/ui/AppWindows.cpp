@@ -1,0 +1,59 @@
+#include "AppWindows.h"
+
+namespace hueloom {
+
+AppWindows::AppWindows(AppState& state, Dialogs& dialogs)
+    : model_(state), form_(model_),
+      options_(new Option_form(model_, dialogs, &form_)), context_{model_, form_, *options_,
+                                                                   dialogs},
+      entryView_(context_), editCommands_(context_, entryView_),
+      documentCommands_(context_, entryView_) {
+    Connect();
+    Startup();
+}
+
+AppWindows::~AppWindows() {
+    form_.setCloseGuard({});
+}
+
+void AppWindows::Connect() {
+    const Form_RGB* f = &form_;
+    const QObject* w = &wiring_;
+    EntryView* v = &entryView_;
+    EditCommands* e = &editCommands_;
+    DocumentCommands* d = &documentCommands_;
+    QObject::connect(f, &Form_RGB::numberTextChanged, w, [v] { v->GoToEntry(); });
+    QObject::connect(f, &Form_RGB::itemTextChanged, w,
+                     [v](const QString& text) { v->ItemTextChanged(text); });
+    QObject::connect(f, &Form_RGB::itemLineSelected, w, [v](int i) { v->ItemListSelected(i); });
+    QObject::connect(f, &Form_RGB::valueLineSelected, w, [v](int i) { v->ValueListSelected(i); });
+    QObject::connect(f, &Form_RGB::displayClicked, w, [v] { v->DisplayRequest(); });
+    QObject::connect(f, &Form_RGB::appendClicked, w, [e] { e->Append(); });
+    QObject::connect(f, &Form_RGB::insertChosen, w, [e] { e->Insert(); });
+    QObject::connect(f, &Form_RGB::correctChosen, w, [e] { e->Correct(); });
+    QObject::connect(f, &Form_RGB::deleteChosen, w, [e] { e->Delete(); });
+    QObject::connect(f, &Form_RGB::copyColorChosen, w, [e] { e->CopyColor(); });
+    QObject::connect(f, &Form_RGB::copyValuesChosen, w, [e] { e->CopyValues(); });
+    QObject::connect(f, &Form_RGB::lockChosen, w, [e] { e->Lock(); });
+    QObject::connect(f, &Form_RGB::releaseChosen, w, [e] { e->Release(); });
+    QObject::connect(f, &Form_RGB::newChosen, w, [d] { d->New(); });
+    QObject::connect(f, &Form_RGB::saveChosen, w, [d] { d->Save(); });
+    QObject::connect(f, &Form_RGB::saveAsChosen, w, [d] { d->SaveAs(); });
+    QObject::connect(f, &Form_RGB::optionsChosen, w, [o = options_] { o->Fill(false); });
+    form_.setCloseGuard([d] { return d->MayClose(); });
+
+    QObject::connect(options_, &Option_form::redisplayRequested, w, [v] { v->Redisplay(); });
+    QObject::connect(options_, &Option_form::gammaRedisplayRequested, w,
+                     [v] { v->RedisplayForGamma(); });
+}
+
+void AppWindows::Startup() {
+    model_.ResetForStartup();
+    form_.CaptureLayout();
+    model_.LoadSettings(ValueOfColor(form_.ButtonFaceColor()));
+    options_->SelectSystemButton(model_.view().ActiveSystem);
+    model_.ResetDocument();
+    form_.ShowStartupState();
+}
+
+} // namespace hueloom

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "AppModel.h"
+#include "CommandContext.h"
+#include "DocumentCommands.h"
+#include "EditCommands.h"
+#include "EntryView.h"
+#include "Form_RGB.h"
+#include "Option_form.h"
+
+namespace hueloom {
+
+// The desktop program put together: the model over the state, the windows, and the
+// commands between them, wired to what the user does. Building it runs the startup; the
+// main window is then ready to be shown.
+class AppWindows {
+public:
+    AppWindows(AppState& state, Dialogs& dialogs);
+    ~AppWindows();
+    AppWindows(const AppWindows&) = delete;
+    AppWindows& operator=(const AppWindows&) = delete;
+
+    AppModel& model() { return model_; }
+    Form_RGB& mainWindow() { return form_; }
+    Option_form& optionForm() { return *options_; }
+    EntryView& entryView() { return entryView_; }
+    EditCommands& editCommands() { return editCommands_; }
+    DocumentCommands& documentCommands() { return documentCommands_; }
+
+private:
+    void Connect();
+    void Startup();
+
+    // The program's style is in place before the first window is built.
+    struct StyleInstalled {
+        StyleInstalled() { InstallProgramStyle(); }
+    } style_;
+    AppModel model_;
+    Form_RGB form_;
+    Option_form* options_; // a child of the main window
+    CommandContext context_;
+    EntryView entryView_;
+    EditCommands editCommands_;
+    DocumentCommands documentCommands_;
+    // The context of every connection to a command; destroyed first, so nothing reaches a
+    // command that is gone.
+    QObject wiring_;
+};
+
+} // namespace hueloom

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "AppModel.h"
+#include "Dialogs.h"
+#include "MainView.h"
+#include "OptionsView.h"
+
+namespace hueloom {
+
+// What every command of the main window works with: the model, the two windows it asks
+// for changes and the dialogs.
+struct CommandContext {
+    AppModel& model;
+    MainView& view;
+    OptionsView& options;
+    Dialogs& dialogs;
+
+    // A message box over the main window titled with the window title, or with the
+    // default message title.
+    MessageAnswer TitledMessage(const QString& text,
+                                MessageButtons buttons = MessageButtons::Ok) const {
+        return dialogs.message(view.dialogParent(), text, model.session().WindowTitle, buttons);
+    }
+    MessageAnswer UntitledMessage(const QString& text,
+                                  MessageButtons buttons = MessageButtons::Ok) const {
+        return dialogs.message(view.dialogParent(), text, DefaultMessageTitle, buttons);
+    }
+};
+
+} // namespace hueloom

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+namespace hueloom {
+
+// The gamma box refuses a negative gamma with it; the display request a gamma of 0.
+inline const QString MessageGammaInvalid =
+    QStringLiteral("γ値が不正です。正の値を指定してください。");
+
+// What the commands may ask of the display options dialog.
+class OptionsView {
+public:
+    virtual ~OptionsView() = default;
+
+    // Brings the controls in line with the view settings (each change runs its handler);
+    // places and shows the dialog unless syncOnly.
+    virtual void Fill(bool syncOnly = false) = 0;
+    // Selects the option button of a system; its handling runs when the choice changes.
+    virtual void SelectSystemButton(int system) = 0;
+};
+
+} // namespace hueloom
