@@ -6,13 +6,9 @@
 
 namespace hueloom {
 
-namespace {
-
-float Cleaned(float value, float limit) {
+float CorrectionInRange(float value, float limit) {
     return value >= -limit && value <= limit ? value : 0;
 }
-
-} // namespace
 
 bool ListDiffersFromFile(const QString& path, RecordList& list) {
     QFile file(path);
@@ -32,9 +28,9 @@ bool ListDiffersFromFile(const QString& path, RecordList& list) {
     for (int n = 1; n <= list.RecordCount(); ++n) {
         const ColorRecord f = DecodeRecordAt(bytes, n - 1);
         ColorRecord& e = list[n];
-        e.Contrast = Cleaned(e.Contrast, 99);
-        e.Brightness = Cleaned(e.Brightness, 50);
-        e.HueCorrection = Cleaned(e.HueCorrection, 10);
+        e.Contrast = CorrectionInRange(e.Contrast, 99);
+        e.Brightness = CorrectionInRange(e.Brightness, 50);
+        e.HueCorrection = CorrectionInRange(e.HueCorrection, 10);
         if (e.ItemText != f.ItemText || e.Value1 != f.Value1 || e.Value2 != f.Value2 ||
             e.Value3 != f.Value3 || e.Contrast != f.Contrast || e.Brightness != f.Brightness ||
             e.HueCorrection != f.HueCorrection)

@@ -6,6 +6,10 @@
 
 namespace hueloom {
 
+// A correction outside -limit … limit (or not a number) counts as 0; the limits themselves
+// are valid.
+float CorrectionInRange(float value, float limit);
+
 // Whether the list differs from the document's file: a missing or empty file, another
 // number of records, or any entry whose item text, value texts or corrections differ from
 // the file's record at the same place. Corrections outside their ranges (or not numbers)

@@ -177,6 +177,10 @@ QString DefaultBrowserPath() {
 #endif
 }
 
+StoredCorrections CorrectionsOf(const SettingsRecord& r) {
+    return {InRangeOr(r.Contrast, ContrastRange, 0), InRangeOr(r.Brightness, BrightnessRange, 0)};
+}
+
 StartupSettings StartupDefaults(const SettingsRecord& r, const QString& programFolder,
                                 double windowBackground) {
     StartupSettings s;
@@ -184,8 +188,9 @@ StartupSettings StartupDefaults(const SettingsRecord& r, const QString& programF
     // A value that the options dialog would not accept comes from a damaged file and is
     // taken like a missing one. A gamma of 0 or below must never reach the pipeline.
     v.DisplayGamma = InRangeOr(r.DisplayGamma, GammaRange, 2.2f);
-    v.Contrast = InRangeOr(r.Contrast, ContrastRange, 0);
-    v.Brightness = InRangeOr(r.Brightness, BrightnessRange, 0);
+    const StoredCorrections corrections = CorrectionsOf(r);
+    v.Contrast = corrections.Contrast;
+    v.Brightness = corrections.Brightness;
     v.ActiveSystem = IsKnownSystem(r.ActiveSystem) ? r.ActiveSystem : SystemXYZ;
     v.BackgroundColor = std::isfinite(r.BackgroundColor) && r.BackgroundColor != 0
                             ? r.BackgroundColor

@@ -71,6 +71,14 @@ inline constexpr StoredRange GammaRange{0.1f, 10};
 // Millimetres of the copied colour: above 0 and at most a metre.
 inline constexpr StoredRange SwatchRange{0, 1000, true};
 
+// The contrast and brightness of correction mode 1 that a record stores, each 0 when
+// outside the options dialog's range (as the startup takes them).
+struct StoredCorrections {
+    float Contrast = 0;
+    float Brightness = 0;
+};
+StoredCorrections CorrectionsOf(const SettingsRecord& record);
+
 // The settings the program starts with, from a stored record and the program folder.
 struct StartupSettings {
     ViewSettings view;

@@ -26,12 +26,17 @@ void AppModel::ResetForStartup() {
     s.LineBreak = QStringLiteral("\r\n");
 }
 
+const SettingsRecord& AppModel::ReadSettings() {
+    EnsureFileExists(state_.SettingsPath());
+    // An unreadable file gives the defaults, as a missing one does.
+    state_.settings = ReadSettingsFile(state_.SettingsPath()).record;
+    return state_.settings;
+}
+
 void AppModel::LoadSettings(double windowBackground) {
     SessionState& s = state_.session;
-    EnsureFileExists(state_.SettingsPath());
-    const SettingsRead read = ReadSettingsFile(state_.SettingsPath());
-    state_.settings = read.record;
-    const StartupSettings start = StartupDefaults(read.record, s.ProgramFolder, windowBackground);
+    const StartupSettings start =
+        StartupDefaults(ReadSettings(), s.ProgramFolder, windowBackground);
     state_.view = start.view;
     s.SpareInteger = start.SpareInteger;
     s.DefaultFolder = start.DefaultFolder;
@@ -75,13 +80,13 @@ ValueTexts AppModel::LoadEntry(int number, bool loadCorrections) {
     return {r.Value1, r.Value2, r.Value3};
 }
 
-EntryLines AppModel::BuildEntryLines(LeadMark mark, bool load) {
+EntryLines AppModel::BuildEntryLines(LeadMark mark, bool load, int first) {
     const RecordList& records = state_.records;
     const int count = records.RecordCount();
     EntryLines lines;
-    lines.values.reserve(count);
-    lines.items.reserve(count);
-    for (int n = 1; n <= count; ++n) {
+    lines.values.reserve(std::max(count - first + 1, 0));
+    lines.items.reserve(std::max(count - first + 1, 0));
+    for (int n = first; n <= count; ++n) {
         lines.values.append(ValueSummaryLine(n, records[n], mark));
         lines.items.append(ItemListLine(n, records[n]));
     }
@@ -173,6 +178,39 @@ void AppModel::RemoveEntry(int number) {
     emit recordsChanged();
 }
 
+void AppModel::PlaceEntries(int first, const std::vector<ColorRecord>& records) {
+    RecordList& list = state_.records;
+    list.SetRecordCount(first - 1 + int(records.size()));
+    for (std::size_t i = 0; i < records.size(); ++i)
+        list[first + int(i)] = records[i];
+}
+
+void AppModel::TakeOpenedEntries(const std::vector<ColorRecord>& records) {
+    PlaceEntries(1, records);
+    const ViewSettings& v = state_.view;
+    for (int n = 1; n <= state_.records.RecordCount(); ++n) {
+        ColorRecord& e = state_.records[n];
+        float contrast = v.Contrast;
+        float brightness = v.Brightness;
+        if (v.CorrectionMode == CorrectionPerEntry) {
+            contrast = std::fabs(e.Contrast) <= 0.05f ? 0 : e.Contrast;
+            brightness = std::fabs(e.Brightness) <= 0.05f ? 0 : e.Brightness;
+        }
+        e.Contrast = CorrectionInRange(contrast, 99);
+        e.Brightness = CorrectionInRange(brightness, 50);
+        const float hue = e.HueCorrection;
+        e.HueCorrection = hue > -0.1f && hue < 0.1f ? 0 : CorrectionInRange(hue, 10);
+    }
+    emit recordsChanged();
+}
+
+int AppModel::AppendEntries(const std::vector<ColorRecord>& records) {
+    const int first = state_.records.RecordCount() + 1;
+    PlaceEntries(first, records);
+    emit recordsChanged();
+    return first;
+}
+
 RememberedEntry AppModel::RememberEntry(int number) const {
     const ColorRecord& r = state_.records[number];
     RememberedEntry m;
@@ -243,20 +281,31 @@ bool AppModel::compare() {
     return s.DiffersFromFile == 1;
 }
 
-bool AppModel::WriteDocument(const QString& path) {
+WriteResult AppModel::WriteDocument(const QString& path) {
     SessionState& s = state_.session;
     s.DocumentPath = path;
-    if (!WriteDataFile(s.DocumentPath, state_.records).ok)
-        return false;
-    s.SaveIncomplete = 0;
-    return true;
+    const WriteResult written = WriteDataFile(s.DocumentPath, state_.records);
+    if (written.ok)
+        s.SaveIncomplete = 0;
+    return written;
 }
 
-void AppModel::WriteSettings() {
+WriteResult AppModel::WriteSettings() {
     const SessionState& s = state_.session;
     state_.settings = SettingsToStore(state_.settings, state_.view, s.SpareInteger, s.DefaultFolder,
                                       s.BrowserPath, s.HelpFilePath);
-    WriteSettingsFile(state_.SettingsPath(), state_.settings);
+    return WriteSettingsFile(state_.SettingsPath(), state_.settings);
+}
+
+void AppModel::ReloadSettingsCorrections() {
+    const StoredCorrections stored = CorrectionsOf(ReadSettings());
+    ViewSettings& v = state_.view;
+    v.Contrast = v.SettingsContrast = stored.Contrast;
+    v.Brightness = v.SettingsBrightness = stored.Brightness;
+}
+
+WriteResult AppModel::WriteBackup() const {
+    return WriteBackupFile(state_.BackupPath(), state_.records);
 }
 
 } // namespace hueloom

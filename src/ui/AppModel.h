@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QStringList>
 
+#include <vector>
+
 namespace hueloom {
 
 // The two entry lists, one line per entry.
@@ -60,9 +62,9 @@ public:
     // Makes entry n's system (and, when asked, its corrections) the ones in force and
     // returns its value texts.
     ValueTexts LoadEntry(int number, bool loadCorrections);
-    // The lines of both lists; the last entry's system (and with load its corrections)
-    // stay in force.
-    EntryLines BuildEntryLines(LeadMark mark, bool load);
+    // The lines of both lists from entry first on; the last entry's system (and with load
+    // its corrections) stay in force.
+    EntryLines BuildEntryLines(LeadMark mark, bool load, int first = 1);
 
     // The entry check on the value texts; keeps EntryInvalid and the Munsell parts.
     EntryCheck CheckEntry(const ValueTexts& texts);
@@ -82,6 +84,15 @@ public:
     // Stores the screen over entry n; without a display it keeps the entry's colour.
     void CorrectEntry(int number, const ScreenEntry& screen, bool shown);
     void RemoveEntry(int number);
+    // The records of an opened file become the list, their corrections cleaned: in
+    // correction mode 1 every entry takes the contrast and brightness in force, in mode 2
+    // it keeps its own with magnitudes of 0.05 or less made 0; contrast outside -99 … 99,
+    // brightness outside -50 … 50 and a hue correction outside -10 … 10 or strictly
+    // between -0.1 and 0.1 become 0.
+    void TakeOpenedEntries(const std::vector<ColorRecord>& records);
+    // The records of an added file go after the last entry as they are; returns the
+    // number of the first of them.
+    int AppendEntries(const std::vector<ColorRecord>& records);
     RememberedEntry RememberEntry(int number) const;
     void PutBackCorrections(const RememberedEntry& remembered);
     // An overflow during insert or correct: the contrast and brightness go back to 0.
@@ -106,10 +117,15 @@ public:
     bool compare();
     // Writes the list to path, which becomes the document's path; clears SaveIncomplete
     // when the file was written. A failed write leaves the old file as it was.
-    bool WriteDocument(const QString& path);
+    WriteResult WriteDocument(const QString& path);
     // The closing writes the settings; a record that cannot be written leaves the old
     // file as it was.
-    void WriteSettings();
+    WriteResult WriteSettings();
+    // Open in correction mode 1 takes the contrast and brightness from the settings file
+    // as it is now, as the startup does.
+    void ReloadSettingsCorrections();
+    // The whole list into the backup file; a write that fails leaves the last backup whole.
+    WriteResult WriteBackup() const;
 
 signals:
     // The entries changed: their number or their contents.
@@ -121,6 +137,10 @@ signals:
     void backgroundChanged(double color);
 
 private:
+    // Reads the settings file (created empty when absent) into the stored record.
+    const SettingsRecord& ReadSettings();
+    // The records as entries first, first + 1 …, the count following the last of them.
+    void PlaceEntries(int first, const std::vector<ColorRecord>& records);
     void StoreAt(int number, const ScreenEntry& screen, bool shown, bool keepColour);
 
     AppState& state_;

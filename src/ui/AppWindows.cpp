@@ -37,10 +37,15 @@ void AppWindows::Connect() {
     QObject::connect(f, &Form_RGB::lockChosen, w, [e] { e->Lock(); });
     QObject::connect(f, &Form_RGB::releaseChosen, w, [e] { e->Release(); });
     QObject::connect(f, &Form_RGB::newChosen, w, [d] { d->New(); });
+    QObject::connect(f, &Form_RGB::openChosen, w, [d] { d->Open(); });
+    QObject::connect(f, &Form_RGB::addChosen, w, [d] { d->Add(); });
     QObject::connect(f, &Form_RGB::saveChosen, w, [d] { d->Save(); });
     QObject::connect(f, &Form_RGB::saveAsChosen, w, [d] { d->SaveAs(); });
     QObject::connect(f, &Form_RGB::optionsChosen, w, [o = options_] { o->Fill(false); });
     form_.setCloseGuard([d] { return d->MayClose(); });
+    // A tick writes the backup and nothing else, also while a dialog is open; one that
+    // cannot write leaves the last backup whole and says nothing.
+    QObject::connect(f, &Form_RGB::backupTimerTicked, w, [m = &model_] { m->WriteBackup(); });
 
     QObject::connect(options_, &Option_form::redisplayRequested, w, [v] { v->Redisplay(); });
     QObject::connect(options_, &Option_form::gammaRedisplayRequested, w,

@@ -3,18 +3,23 @@
 #include "DataFile.h"
 #include "EntryView.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace hueloom {
 
-void DocumentCommands::New() {
-    SessionState& s = c_.model.session();
+bool DocumentCommands::MayReplaceList(const QString& question) {
     if (c_.model.Locked()) {
         c_.TitledMessage(MessageLockedRelease);
-        return;
+        return false;
     }
-    if (c_.model.RecordCount() != 0 &&
-        c_.UntitledMessage(QuestionDiscardForNew, MessageButtons::YesNo) != MessageAnswer::Yes)
+    return c_.model.RecordCount() == 0 ||
+           c_.UntitledMessage(question, MessageButtons::YesNo) == MessageAnswer::Yes;
+}
+
+void DocumentCommands::New() {
+    SessionState& s = c_.model.session();
+    if (!MayReplaceList(QuestionDiscardForNew))
         return;
     c_.view.ShowNewBegunState();
 
@@ -34,6 +39,135 @@ void DocumentCommands::New() {
     entryView_.Clear_All();
     s.DocumentOpen = 1;
     c_.view.ShowNewDocumentState(QStringLiteral("Hueloom ") + QFileInfo(s.DocumentPath).fileName());
+}
+
+std::optional<QString> DocumentCommands::ChooseDataFile() {
+    const QString folder = c_.model.session().DefaultFolder;
+    FileRequest request;
+    request.filter = DataFileFilter;
+    request.filterIndex = 1;
+    request.initialFolder = folder;
+    request.fileName = folder + QDir::separator() + QStringLiteral("*.hl");
+    const std::optional<QString> chosen = c_.dialogs.openFile(c_.view.dialogParent(), request);
+    if (chosen && !IsDataFileName(*chosen)) {
+        c_.UntitledMessage(MessageWrongFileType);
+        return std::nullopt;
+    }
+    return chosen;
+}
+
+void DocumentCommands::Open() {
+    SessionState& s = c_.model.session();
+    if (!MayReplaceList(QuestionDiscardForOpen))
+        return;
+    const int system = c_.model.view().ActiveSystem;
+    c_.view.ShowOpenBegunState();
+    s.OpenedFromFile = 1;
+    if (!s.DocumentPath.isEmpty() && c_.model.RecordCount() != 0 &&
+        AskToSaveChanges() == SaveAnswer::Cancel)
+        return;
+    if (c_.model.view().CorrectionMode == CorrectionSame)
+        c_.model.ReloadSettingsCorrections();
+
+    s.PreviousPath = s.DocumentPath;
+    c_.view.ShowFileAskedState();
+    const std::optional<QString> chosen = ChooseDataFile();
+    if (!chosen) {
+        OpenFailed(system, OpenFailure::Cancel, c_.model.RecordCount() == 0);
+        return;
+    }
+    s.DocumentPath = *chosen;
+    // The rest of the program holds at most RecordCapacity entries: the records after
+    // them are left unread.
+    const DataFileContents file = ReadDataFile(*chosen, RecordCapacity);
+    if (file.outcome == DataFileOutcome::CannotRead) {
+        OpenFailed(system, OpenFailure::Unreadable, false);
+        return;
+    }
+    if (file.fileCount > RecordCapacity)
+        c_.UntitledMessage(MessageRecordsIgnored);
+    if (file.outcome == DataFileOutcome::NoData) {
+        // Records without a system are found after the count was taken: the document
+        // was under way by then.
+        if (file.fileCount != 0)
+            s.DocumentOpen = 1;
+        c_.TitledMessage(MessageNoData);
+        OpenFailed(system, OpenFailure::NoData, file.fileCount == 0);
+        return;
+    }
+
+    c_.model.TakeOpenedEntries(file.records);
+    s.DocumentOpen = 1;
+    const int count = c_.model.RecordCount();
+    c_.view.setEntryCount(SpacedNumberText(count));
+    entryView_.RebuildEntryLists(LeadMark::OneBlank, true);
+    s.RefreshOnSelect = 1;
+    c_.view.selectListLines(1);
+    c_.view.setNumberText(QString::number(count));
+    c_.view.ShowOpenedState(QStringLiteral("Hueloom ") + QFileInfo(*chosen).fileName());
+}
+
+void DocumentCommands::OpenFailed(int system, OpenFailure failure, bool listEmpty) {
+    SessionState& s = c_.model.session();
+    c_.model.view().ActiveSystem = system;
+    s.DocumentPath = s.PreviousPath;
+    s.OpenedFromFile = 0;
+    switch (failure) {
+    case OpenFailure::Cancel:
+        c_.view.ShowOpenFailedState(listEmpty, false);
+        return; // the list stays
+    case OpenFailure::NoData:
+        c_.view.ShowOpenFailedState(listEmpty, true);
+        break;
+    case OpenFailure::Unreadable:
+        c_.view.ShowOpenFailedState(false, false);
+        break;
+    }
+    entryView_.Clear_All();
+}
+
+void DocumentCommands::Add() {
+    SessionState& s = c_.model.session();
+    if (c_.model.Locked()) {
+        c_.TitledMessage(MessageLockedRelease);
+        return;
+    }
+    const int before = c_.model.RecordCount();
+    if (before >= RecordCapacity) {
+        c_.UntitledMessage(MessageAddAtCapacity);
+        return;
+    }
+    const int system = c_.model.view().ActiveSystem;
+    s.PreviousPath = s.DocumentPath;
+    c_.view.ShowFileAskedState();
+    auto failed = [&] {
+        c_.model.view().ActiveSystem = system;
+        s.DocumentPath = s.PreviousPath;
+    };
+    const std::optional<QString> chosen = ChooseDataFile();
+    if (!chosen)
+        return failed();
+    const int room = RecordCapacity - before;
+    const DataFileContents file = ReadDataFile(*chosen, room);
+    if (file.outcome == DataFileOutcome::CannotRead)
+        return failed();
+    if (file.fileCount > room)
+        c_.UntitledMessage(MessageRecordsIgnored);
+    if (file.outcome == DataFileOutcome::NoData) {
+        c_.TitledMessage(MessageNoData);
+        return failed();
+    }
+
+    const int first = c_.model.AppendEntries(file.records);
+    const int count = c_.model.RecordCount();
+    c_.view.setEntryCount(SpacedNumberText(count));
+    const EntryLines lines = c_.model.BuildEntryLines(LeadMark::OneBlank, false, first);
+    c_.view.appendEntryLines(lines.values, lines.items);
+    s.RefreshOnSelect = 1;
+    c_.view.selectListLines(1);
+    c_.view.setNumberText(QString::number(count));
+    s.DocumentPath = s.PreviousPath;
+    c_.view.ShowAddedState();
 }
 
 void DocumentCommands::compare() {
@@ -75,7 +209,10 @@ bool DocumentCommands::WriteDocument() {
     const std::optional<QString> chosen = c_.dialogs.saveFile(c_.view.dialogParent(), request);
     if (!chosen)
         return false;
-    return c_.model.WriteDocument(*chosen);
+    const WriteResult written = c_.model.WriteDocument(*chosen);
+    if (!written.ok)
+        c_.TitledMessage(MessageSaveFailed + s.LineBreak + *chosen + s.LineBreak + written.error);
+    return written.ok;
 }
 
 void DocumentCommands::Save() {
@@ -109,7 +246,10 @@ bool DocumentCommands::MayClose() {
             break;
         }
     }
-    c_.model.WriteSettings();
+    // The program ends either way; the user learns that the settings were not kept.
+    const WriteResult written = c_.model.WriteSettings();
+    if (!written.ok)
+        c_.TitledMessage(MessageSettingsNotSaved + s.LineBreak + written.error);
     return true;
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "CommandContext.h"
+#include "ListLines.h"
+#include "RecordList.h"
+
+#include <optional>
 
 namespace hueloom {
 
@@ -12,14 +16,28 @@ inline const QString MessageLocked = QStringLiteral("データはロックされ
 inline const QString MessageNothingToSave = QStringLiteral("データがありません");
 inline const QString QuestionDiscardForNew = QStringLiteral(
     "現在編集中のデータがあります。続行するとそのデータは失われます。構わず続行しますか。");
+inline const QString QuestionDiscardForOpen = QStringLiteral(
+    "現在編集中のデータがあります。開くとそのデータは失われます。構わず開きますか。");
+inline const QString MessageAddAtCapacity =
+    QStringLiteral("最大処理数を越えてしまいます。その操作はできません。");
+// Open and Add of a file that would take the list past its capacity.
+inline const QString MessageRecordsIgnored =
+    QStringLiteral("最大処理数") + SpacedNumberText(RecordCapacity) +
+    QStringLiteral("を越えています。\r\n") + SpacedNumberText(RecordCapacity) +
+    QStringLiteral("以降のデータは無視されました。");
+inline const QString MessageSaveFailed = QStringLiteral("ファイルを保存できませんでした。");
+inline const QString MessageSettingsNotSaved =
+    QStringLiteral("設定ファイルを保存できませんでした。");
 
-// New, Save, Save As, the change check and the closing sequence.
+// New, Open, Add, Save, Save As, the change check and the closing sequence.
 class DocumentCommands {
 public:
     DocumentCommands(const CommandContext& context, EntryView& entryView)
         : c_(context), entryView_(entryView) {}
 
     void New();
+    void Open();
+    void Add();
     void Save();
     void SaveAs();
     // The change check: sets DiffersFromFile.
@@ -32,6 +50,20 @@ public:
     bool MayClose();
 
 private:
+    // New and Open: refused while locked; a list that is not empty is given up only on Yes
+    // to the question.
+    bool MayReplaceList(const QString& question);
+    // The open dialog of Open and Add; a chosen path that is no data file is refused with
+    // a message, like a cancel.
+    std::optional<QString> ChooseDataFile();
+    enum class OpenFailure {
+        Cancel,     // the dialog was cancelled or the path refused: the list stays
+        NoData,     // no record, or a record without a system: the list is emptied
+        Unreadable, // the file system refused: the list is emptied without a message
+    };
+    // Open did not complete: the path and system it began with come back. listEmpty: the
+    // list is empty at that moment (for NoData: the file held no record).
+    void OpenFailed(int system, OpenFailure failure, bool listEmpty);
     // Refuses a locked or empty list, asks for the file and writes it; true when the file
     // was written. SaveIncomplete stays 1 otherwise.
     bool WriteDocument();

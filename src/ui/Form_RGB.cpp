@@ -32,6 +32,8 @@ struct Twips {
 constexpr int DesignClientWidth = 4188;
 constexpr int DesignClientHeight = 2496;
 constexpr int BackupTimerInterval = 60000;
+const QString CaptionStore = QStringLiteral("値を保存　(&S)");
+const QString CaptionAdd = QStringLiteral("追　加　　(&A)");
 
 constexpr Twips geoFrame3{0, 0, 4188, 24};
 constexpr Twips geoLabel4{228, 168, 408, 264};
@@ -165,7 +167,7 @@ void Form_RGB::BuildControls() {
     place(Pict_Color1, geoPict_Color1);
     Pict_Color1->hide();
 
-    Command3 = button("Command3", geoCommand3, QStringLiteral("値を保存　(&S)"));
+    Command3 = button("Command3", geoCommand3, CaptionStore);
     Command3->setEnabled(false);
     Command_D = button("Command_D", geoCommand_D, QStringLiteral("色の表示 (&D)"));
     Command2 = button("Command2", geoCommand2, QStringLiteral("色をコピー(&C)"));
@@ -277,10 +279,13 @@ void Form_RGB::ConnectControls() {
     connect(Menu_Edit_Lock, &QAction::triggered, this, &Form_RGB::lockChosen);
     connect(Menu_Edit_Release, &QAction::triggered, this, &Form_RGB::releaseChosen);
     connect(Menu_File_New, &QAction::triggered, this, &Form_RGB::newChosen);
+    connect(Menu_File_Open, &QAction::triggered, this, &Form_RGB::openChosen);
+    connect(Menu_File_Add, &QAction::triggered, this, &Form_RGB::addChosen);
     connect(Menu_File_Save, &QAction::triggered, this, &Form_RGB::saveChosen);
     connect(Menu_File_As, &QAction::triggered, this, &Form_RGB::saveAsChosen);
     connect(Menu_File_Quit, &QAction::triggered, this, &QWidget::close);
     connect(Menu_Edit_Option, &QAction::triggered, this, &Form_RGB::optionsChosen);
+    connect(Timer1, &QTimer::timeout, this, &Form_RGB::backupTimerTicked);
     // A right click on the swatch opens the Edit menu with its states of the moment.
     for (ColorBox* box : {Pict_Color0, Pict_Color1})
         connect(box, &ColorBox::rightClicked, this,
@@ -298,7 +303,9 @@ void Form_RGB::CaptureLayout() {
     b.SwatchBackHeight = geoPicture1.height;
     b.SwatchHeight = geoPict_Color0.height;
     b.WindowWidth = DesignClientWidth;
+    // The backup runs from startup to exit.
     Timer1->setInterval(BackupTimerInterval);
+    Timer1->start();
     // The window's height is the menu bar and the client area.
     b.FullHeight = DesignClientHeight + menuHeightTwips_;
 }
@@ -346,7 +353,7 @@ void Form_RGB::ShowNewBegunState() {
 }
 
 void Form_RGB::ShowNewDocumentState(const QString& title) {
-    Command3->setText(QStringLiteral("値を保存　(&S)"));
+    Command3->setText(CaptionStore);
     Command3->setEnabled(true);
     setWindowTitle(title);
     for (QAction* a : {Menu_Edit_Insert, Menu_Edit_Correct, Menu_Edit_Delete, Menu_Edit_Palette,
@@ -391,6 +398,70 @@ void Form_RGB::ShowReleasedState() {
 void Form_RGB::ShowSavedAsState(const QString& title) {
     setWindowTitle(title);
     Menu_File_Save->setEnabled(true);
+}
+
+void Form_RGB::SetEnabled(std::initializer_list<QAction*> actions, bool enabled) {
+    for (QAction* a : actions)
+        a->setEnabled(enabled);
+}
+
+void Form_RGB::ShowAddCaption() {
+    Command3->setText(CaptionAdd);
+}
+
+void Form_RGB::ShowOpenBegunState() {
+    SetEnabled({Menu_File_Save, Menu_File_As, Menu_File_Print, Menu_File_Write}, true);
+    Menu_Res->setEnabled(true);
+    Menu_Res->menuAction()->setEnabled(true);
+    for (QWidget* w : {static_cast<QWidget*>(data1), static_cast<QWidget*>(data2),
+                       static_cast<QWidget*>(data3), static_cast<QWidget*>(Text_Topics)})
+        w->setEnabled(true);
+    Menu_Edit_Lock->setChecked(false);
+    Menu_Edit_Release->setChecked(true);
+}
+
+void Form_RGB::ShowFileAskedState() {
+    ShowAddCaption();
+}
+
+void Form_RGB::ShowOpenFailedState(bool listEmpty, bool noData) {
+    ShowAddCaption();
+    if (listEmpty) {
+        Command3->setEnabled(false);
+        SetEnabled({Menu_File_Save, Menu_File_As, Menu_File_Print, Menu_File_Doc, Menu_File_Write,
+                    Menu_Edit_Insert, Menu_Edit_Correct, Menu_Edit_Delete, Menu_Edit_Lock,
+                    Menu_Edit_Release},
+                   false);
+        if (noData)
+            Menu_File_Add->setEnabled(true);
+    } else if (noData) {
+        Command3->setEnabled(true);
+    }
+}
+
+void Form_RGB::ShowOpenedState(const QString& title) {
+    ShowAddCaption();
+    Command3->setEnabled(true);
+    setWindowTitle(title);
+    Label1->show();
+    Text1->show();
+    SetEnabled({Menu_File_Doc, Menu_File_Write, Menu_Edit_Insert, Menu_Edit_Correct,
+                Menu_Edit_Delete, Menu_Edit_Lock, Menu_Edit_Release, Menu_Edit_Palette,
+                Menu_File_Add},
+               true);
+    Text1->setEnabled(true);
+    Text_Topics->setEnabled(true);
+    Label4->setEnabled(true);
+    SetFullHeight();
+}
+
+void Form_RGB::ShowAddedState() {
+    ShowAddCaption();
+    Command3->setEnabled(true);
+    SetEnabled({Menu_File_Doc, Menu_File_Write, Menu_Edit_Insert, Menu_Edit_Correct,
+                Menu_Edit_Delete, Menu_Edit_Lock, Menu_Edit_Release},
+               true);
+    Text1->setEnabled(true);
 }
 
 QSize Form_RGB::dotsPerInch() const {
@@ -438,6 +509,17 @@ void Form_RGB::setEntryLists(const QStringList& values, const QStringList& items
         auto* model = combo == Combo1 ? valueLines : itemLines;
         model->setStringList(combo == Combo1 ? values : items);
         combo->setCurrentIndex(-1);
+    }
+}
+
+void Form_RGB::appendEntryLines(const QStringList& values, const QStringList& items) {
+    // Adding lines is not a selection: the line selected stays selected.
+    for (QComboBox* combo : {Combo1, Combo_Topics}) {
+        const QSignalBlocker block(combo);
+        const int selected = combo->currentIndex();
+        auto* model = combo == Combo1 ? valueLines : itemLines;
+        model->setStringList(model->stringList() + (combo == Combo1 ? values : items));
+        combo->setCurrentIndex(selected);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <initializer_list>
 
 class QAction;
 class QComboBox;
@@ -50,6 +51,7 @@ public:
     void setNumberText(const QString& text) override;
     void setEntryCount(const QString& text) override;
     void setEntryLists(const QStringList& values, const QStringList& items) override;
+    void appendEntryLines(const QStringList& values, const QStringList& items) override;
     QString valueLine(int index) const override;
     QString itemLine(int index) const override;
     void selectValueLine(int n) override;
@@ -66,6 +68,11 @@ public:
     void ShowLockedState() override;
     void ShowReleasedState() override;
     void ShowSavedAsState(const QString& title) override;
+    void ShowOpenBegunState() override;
+    void ShowFileAskedState() override;
+    void ShowOpenFailedState(bool listEmpty, bool noData) override;
+    void ShowOpenedState(const QString& title) override;
+    void ShowAddedState() override;
 
 signals:
     void numberTextChanged();                  // Text1
@@ -82,9 +89,12 @@ signals:
     void lockChosen();
     void releaseChosen();
     void newChosen();
+    void openChosen();
+    void addChosen();
     void saveChosen();
     void saveAsChosen();
     void optionsChosen();
+    void backupTimerTicked(); // Timer1
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -100,6 +110,9 @@ private:
     void ShowSystemLabel(int system);
     // Whether the entry fields and the editing commands take changes (the data lock).
     void SetEditingEnabled(bool enabled);
+    // The store button as Open and Add leave it.
+    void ShowAddCaption();
+    void SetEnabled(std::initializer_list<QAction*> actions, bool enabled);
 
     AppModel& model_;
     std::function<bool()> mayClose_;

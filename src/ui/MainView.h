@@ -44,6 +44,8 @@ public:
     // The two lists: filled whole and left with no selected line (clearing a list is not
     // a selection), a line's text, and selecting line n (1-based; 0 selects none).
     virtual void setEntryLists(const QStringList& values, const QStringList& items) = 0;
+    // Lines added after the last ones; the lines there and their selection stay as they are.
+    virtual void appendEntryLines(const QStringList& values, const QStringList& items) = 0;
     virtual QString valueLine(int index) const = 0;
     virtual QString itemLine(int index) const = 0;
     virtual void selectValueLine(int n) = 0;
@@ -69,6 +71,19 @@ public:
     virtual void ShowLockedState() = 0;
     virtual void ShowReleasedState() = 0;
     virtual void ShowSavedAsState(const QString& title) = 0;
+    // Open before its save-changes question: the document commands and entry fields
+    // open, lock released.
+    virtual void ShowOpenBegunState() = 0;
+    // Open and Add before their file dialog: the store button reads "追　加".
+    virtual void ShowFileAskedState() = 0;
+    // Open did not complete. listEmpty: the list it leaves was empty (a cancel on an
+    // empty list, or a file without records), which takes back the document commands;
+    // noData: the file was refused for holding no data, which leaves Add available on an
+    // empty list, and on a file whose count was taken before a record without a system
+    // turned up, leaves the store button enabled.
+    virtual void ShowOpenFailedState(bool listEmpty, bool noData) = 0;
+    virtual void ShowOpenedState(const QString& title) = 0;
+    virtual void ShowAddedState() = 0;
 };
 
 } // namespace hueloom

@@ -2,9 +2,9 @@
 
 namespace hueloom {
 
-void ScriptedDialogs::expectMessage(const QString& text, const QString& title,
-                                    MessageAnswer answer) {
-    expected_.push_back({text, title, answer});
+void ScriptedDialogs::expectMessage(const QString& text, const QString& title, MessageAnswer answer,
+                                    std::function<void()> during) {
+    expected_.push_back({text, title, answer, std::move(during)});
 }
 
 void ScriptedDialogs::expectOpenFile(const QString& path) {
@@ -30,6 +30,8 @@ MessageAnswer ScriptedDialogs::message(QWidget*, const QString& text, const QStr
         failures.append(
             QStringLiteral("expected message \"%1\" titled \"%2\", got \"%3\" titled \"%4\"")
                 .arg(e.text, e.title, text, title));
+    if (e.during)
+        e.during();
     return e.answer;
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <deque>
+#include <functional>
 #include <optional>
 
 namespace hueloom {
@@ -20,9 +21,10 @@ public:
         MessageButtons buttons;
     };
 
-    // Queue the answer to the next message box (Ok when nothing else is expected).
+    // Queue the answer to the next message box (Ok when nothing else is expected); while
+    // the box is "open", during runs (as timers fire inside a real box).
     void expectMessage(const QString& text, const QString& title,
-                       MessageAnswer answer = MessageAnswer::Ok);
+                       MessageAnswer answer = MessageAnswer::Ok, std::function<void()> during = {});
     // Queue the answer to the next file dialog; a null QString() cancels it.
     void expectOpenFile(const QString& path);
     void expectSaveFile(const QString& path);
@@ -50,6 +52,7 @@ private:
         QString text;
         QString title;
         MessageAnswer answer;
+        std::function<void()> during;
     };
     std::deque<Expected> expected_;
     std::deque<QString> files_;

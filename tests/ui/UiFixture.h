@@ -2,6 +2,7 @@
 
 #include "AppState.h"
 #include "AppWindows.h"
+#include "DataFile.h"
 #include "ScriptedDialogs.h"
 #include "TextFunctions.h"
 
@@ -11,6 +12,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,7 +24,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include <csignal>
+#include <functional>
 #include <memory>
+
+#include <sys/resource.h>
 
 namespace hueloom {
 
@@ -173,6 +179,26 @@ struct UiFixture {
         main.Text1->setText(QString::number(count));
     }
 
+    // A data file of sampleRecord(1 … count) in the program folder, each record first
+    // passed to change when given; returns its path.
+    QString writeSamples(const QString& name, int count,
+                         const std::function<void(int, ColorRecord&)>& change = {}) {
+        RecordList records;
+        records.SetRecordCount(count);
+        for (int n = 1; n <= count; ++n) {
+            records[n] = sampleRecord(n);
+            if (change)
+                change(n, records[n]);
+        }
+        const QString path = folder.filePath(name);
+        if (!WriteDataFile(path, records).ok)
+            qFatal("cannot write %s", qPrintable(path));
+        return path;
+    }
+
+    // Timer1 fires, as it does every minute.
+    void tick() { QMetaObject::invokeMethod(main.Timer1, "timeout"); }
+
     // The lines of a list as the user reads them.
     static QStringList lines(const QComboBox* list) {
         QStringList out;
@@ -186,6 +212,36 @@ struct UiFixture {
         widget->grab().save(QDir::current().filePath(name + QStringLiteral(".png")));
     }
 };
+
+// Lowers this process's file size limit for a scope, with SIGXFSZ ignored, so that a write
+// past it fails as on a full disk (the tests run as root, so permissions cannot make a
+// write fail).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = saved_;
+        lowered.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previous_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*previous_)(int) = nullptr;
+};
+
+// The bytes of a file; empty when it cannot be read.
+inline QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 // The caption a label or button shows.
 inline QString CaptionOf(const QWidget* w) {

@@ -8,6 +8,8 @@
 
 #include <QFile>
 
+#include <optional>
+
 using namespace hueloom;
 
 namespace {
@@ -44,7 +46,10 @@ private slots:
     void compareRules();
     void lockedDocument();
     void newOnAFilledList();
+    void failedSaveKeepsTheOldFile_data();
     void failedSaveKeepsTheOldFile();
+    void settingsThatCannotBeWritten_data();
+    void settingsThatCannotBeWritten();
 };
 
 void DocumentsTest::newNamesTheDocument() {
@@ -250,23 +255,102 @@ void DocumentsTest::newOnAFilledList() {
     VERIFY_DIALOGS(f);
 }
 
+void DocumentsTest::failedSaveKeepsTheOldFile_data() {
+    QTest::addColumn<QString>("target");   // in the program folder; empty: the document itself
+    QTest::addColumn<qint64>("sizeLimit"); // 0: none
+    QTest::addColumn<QString>("reason");   // %1: the program folder
+    QTest::addColumn<bool>("closingAsks"); // the target counts as changed at closing
+
+    QTest::newRow("file size limit")
+        << QString() << qint64(100) << "cannot write: the file size limit was reached" << true;
+    QTest::newRow("folder in the way") << "folder.hl" << qint64(0) << "it is a folder" << false;
+    QTest::newRow("missing folder")
+        << "missing/b.hl" << qint64(0)
+        << "cannot create a temporary file in %1/missing: No such file or directory" << true;
+}
+
 void DocumentsTest::failedSaveKeepsTheOldFile() {
+    QFETCH(QString, target);
+    QFETCH(qint64, sizeLimit);
+    QFETCH(QString, reason);
+    QFETCH(bool, closingAsks);
+
     UiFixture f;
     const QString path = StartWithSavedDocument(f);
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray before = file.readAll();
-    file.close();
+    const QByteArray before = FileBytes(path);
+    QCOMPARE(before.size(), 280);
+    const QString chosen = target.isEmpty() ? path : f.folder.filePath(target);
+    if (target == "folder.hl")
+        QVERIFY(QDir().mkpath(chosen));
+    std::optional<FileSizeLimit> limit;
+    if (sizeLimit > 0)
+        limit.emplace(rlim_t(sizeLimit));
 
-    // A folder where the document should be: the write fails and nothing is lost.
-    const QString blocked = f.folder.filePath(QStringLiteral("folder.hl"));
-    QVERIFY(QDir().mkpath(blocked));
+    const QString message = QStringLiteral("ファイルを保存できませんでした。\r\n") + chosen +
+                            QStringLiteral("\r\n") + reason.arg(f.folder.path());
     f.state->records[1].ItemText = QStringLiteral("変更");
-    f.dialogs.expectSaveFile(blocked);
+    f.dialogs.expectSaveFile(chosen);
+    f.dialogs.expectMessage(message, WindowTitleText);
     f.main.Menu_File_Save->trigger();
     QCOMPARE(f.state->session.SaveIncomplete, std::int16_t(1));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), before);
+    QCOMPARE(FileBytes(path), before);
+    QCOMPARE(f.form->windowTitle(), QStringLiteral("Hueloom　") + path);
+
+    // Save As fails the same way and names nothing.
+    f.dialogs.expectSaveFile(chosen);
+    f.dialogs.expectMessage(message, WindowTitleText);
+    f.main.Menu_File_As->trigger();
+    QCOMPARE(f.form->windowTitle(), QStringLiteral("Hueloom　") + path);
+
+    if (closingAsks) {
+        // Yes at closing with a save that fails: told, and the window stays open.
+        f.dialogs.expectMessage(SaveQuestion(chosen), WindowTitleText, MessageAnswer::Yes);
+        f.dialogs.expectSaveFile(chosen);
+        f.dialogs.expectMessage(message, WindowTitleText);
+        QVERIFY(!f.form->close());
+        QCOMPARE(f.state->session.SaveIncomplete, std::int16_t(0));
+    }
+    QCOMPARE(FileBytes(path), before);
+    QCOMPARE(QDir(f.folder.path()).entryList({QStringLiteral("*.tmp-*")}, QDir::Files),
+             QStringList());
+    VERIFY_DIALOGS(f);
+}
+
+void DocumentsTest::settingsThatCannotBeWritten_data() {
+    QTest::addColumn<int>("folderLength"); // the default folder's length; 0: as it is
+    QTest::addColumn<qint64>("sizeLimit"); // 0: none
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("paths over 525 bytes")
+        << 600 << qint64(0) << "the three paths take more than 525 bytes together";
+    QTest::newRow("file size limit")
+        << 0 << qint64(100) << "cannot write: the file size limit was reached";
+}
+
+void DocumentsTest::settingsThatCannotBeWritten() {
+    QFETCH(int, folderLength);
+    QFETCH(qint64, sizeLimit);
+    QFETCH(QString, reason);
+
+    UiFixture f;
+    const QString settings = f.folder.filePath(QStringLiteral("Hueloom.ini"));
+    SettingsRecord stored;
+    stored.DisplayGamma = 1.8f;
+    QVERIFY(WriteSettingsFile(settings, stored).ok);
+    const QByteArray before = FileBytes(settings);
+    f.start();
+    if (folderLength > 0)
+        f.state->session.DefaultFolder = u'/' + QString(folderLength - 1, u'a');
+    std::optional<FileSizeLimit> limit;
+    if (sizeLimit > 0)
+        limit.emplace(rlim_t(sizeLimit));
+
+    // The program still ends, after saying so.
+    f.dialogs.expectMessage(QStringLiteral("設定ファイルを保存できませんでした。\r\n") + reason,
+                            WindowTitleText);
+    QVERIFY(f.form->close());
+    limit.reset();
+    QCOMPARE(FileBytes(settings), before);
     VERIFY_DIALOGS(f);
 }
 
