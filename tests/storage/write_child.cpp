@@ -5,6 +5,9 @@
 //   write_child backup PATH N       N entries through the backup writer
 //   write_child settings PATH       a settings record
 //   write_child hold PATH           starts a settings-like write and waits, printing "holding"
+//   write_child loop PATH N         prints "ready", then saves N entries through the document
+//                                   writer again and again, printing "saved" after each,
+//                                   until it is killed
 #include "AtomicWrite.h"
 #include "DataFile.h"
 #include "SettingsFile.h"
@@ -68,6 +71,18 @@ int main(int argc, char** argv) {
         return Report(WriteBackupFile(path, Entries(count)));
     if (std::strcmp(argv[1], "settings") == 0)
         return Report(WriteSettingsFile(path, Settings()));
+    if (std::strcmp(argv[1], "loop") == 0) {
+        const RecordList list = Entries(count);
+        std::printf("ready\n");
+        std::fflush(stdout);
+        for (;;) {
+            const WriteResult written = WriteDataFile(path, list);
+            if (!written.ok)
+                return Report(written);
+            std::printf("saved\n");
+            std::fflush(stdout);
+        }
+    }
     if (std::strcmp(argv[1], "hold") == 0) {
         AtomicFile file(path);
         const WriteResult opened = file.open();
