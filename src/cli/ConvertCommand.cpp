@@ -44,7 +44,6 @@ struct Parameter {
     const char* name;
     double low;
     double high;
-    bool lowExclusive;
 };
 
 // Reads a correction or gamma; empty optional on a text that is no number or out of range.
@@ -53,9 +52,7 @@ std::optional<float> ParseParameter(const QString& text, const Parameter& p) {
     const double v = QLocale::c().toDouble(text.trimmed(), &ok);
     if (!ok || !std::isfinite(v))
         return std::nullopt;
-    if (p.lowExclusive ? !(v > p.low) : !(v >= p.low))
-        return std::nullopt;
-    if (!(v <= p.high))
+    if (!(v >= p.low && v <= p.high))
         return std::nullopt;
     return static_cast<float>(v);
 }
@@ -65,14 +62,14 @@ std::optional<float> ParseParameter(const QString& text, const Parameter& p) {
 int ParseSystemArgument(const QString& word) {
     if (const auto code = SystemFromTypeText(word))
         return *code;
-    if (word == QLatin1String("Lab"))
-        return SystemLab;
-    if (word == QLatin1String("Munsell"))
-        return SystemMunsell;
+    for (const ColorSystemInfo& info : ColorSystems()) {
+        if (info.otherName && word == QLatin1String(info.otherName))
+            return info.code;
+    }
     return 0;
 }
 
-QByteArray ConvertCsv(const QByteArray& input, const ViewSettings& view, bool* hadErrors) {
+QByteArray ConvertCsv(const QByteArray& input, const DisplayParams& params, bool* hadErrors) {
     const std::vector<QStringList> rows = ParseCsv(input);
     const QStringList header = {QStringLiteral("item"), QStringLiteral("type"),
                                 QStringLiteral("v1"), QStringLiteral("v2"), QStringLiteral("v3")};
@@ -99,9 +96,9 @@ QByteArray ConvertCsv(const QByteArray& input, const ViewSettings& view, bool* h
             AppendCsvRow(out, fields);
             continue;
         }
-        ViewSettings rowView = view;
-        rowView.ActiveSystem = *system;
-        const EntryDisplay shown = DisplayEntry(rowView, texts);
+        DisplayParams rowParams = params;
+        rowParams.ActiveSystem = *system;
+        const EntryDisplay shown = DisplayEntry(rowParams, texts);
         const ValueTexts& after = shown.texts();
         fields << after[0] << after[1] << after[2];
         if (shown.shown()) {
@@ -121,16 +118,17 @@ QByteArray ConvertCsv(const QByteArray& input, const ViewSettings& view, bool* h
 }
 
 CommandOutput RunConvert(const QStringList& args) {
-    ViewSettings view;
+    DisplayParams view;
     bool json = false;
     QString csvIn, csvOut;
     bool haveCsv = false, haveOut = false;
     QStringList positional;
 
-    const Parameter gamma{"--gamma", 0, 1e30, true};
-    const Parameter contrast{"--contrast", -99, 99, false};
-    const Parameter brightness{"--brightness", -50, 50, false};
-    const Parameter hue{"--hue", -10, 10, false};
+    // A gamma of 0 or below is the display request's to refuse, as in the window.
+    const Parameter gamma{"--gamma", -1e30, 1e30};
+    const Parameter contrast{"--contrast", -99, 99};
+    const Parameter brightness{"--brightness", -50, 50};
+    const Parameter hue{"--hue", -10, 10};
 
     bool onlyPositional = false;
     for (qsizetype i = 0; i < args.size(); ++i) {
@@ -188,7 +186,7 @@ CommandOutput RunConvert(const QStringList& args) {
             const auto parsed = ParseParameter(value, *p);
             if (!parsed) {
                 const QString range =
-                    p == &gamma ? QStringLiteral("a number greater than 0")
+                    p == &gamma ? QStringLiteral("a number")
                                 : QStringLiteral("a number from %1 to %2").arg(p->low).arg(p->high);
                 return UsageError(word + QStringLiteral(" takes ") + range +
                                   QStringLiteral(", not \"") + value + u'"');

@@ -25,7 +25,7 @@ CommandOutput RunConvert(const QStringList& args);
 
 // The batch conversion of CSV rows item,type,v1,v2,v3; returns the output file's bytes.
 // hadErrors tells whether any row could not be converted.
-QByteArray ConvertCsv(const QByteArray& input, const ViewSettings& view, bool* hadErrors);
+QByteArray ConvertCsv(const QByteArray& input, const DisplayParams& params, bool* hadErrors);
 
 // The system argument: 1–5 or a data label (also "Lab" and "Munsell"); 0 if unknown.
 int ParseSystemArgument(const QString& word);

@@ -67,25 +67,23 @@ void FillRgb(DisplayRgb& rgb, int r, int g, int b) {
     rgb.HexR = HexPair(r);
     rgb.HexG = HexPair(g);
     rgb.HexB = HexPair(b);
-    // Colours recur (a list shown again, a palette page): the last texts made for each
-    // of a few slots are handed out shared instead of being built again.
-    struct Texts {
-        int color = -1;
-        QString hex, value;
-    };
-    thread_local std::array<Texts, 64> recent;
-    const int color = r | g << 8 | b << 16;
-    Texts& slot = recent[std::size_t((color ^ color >> 6 ^ color >> 12 ^ color >> 18) & 63)];
-    if (slot.color != color) {
-        const char16_t hex[6] = {char16_t(hexDigits[r >> 4]), char16_t(hexDigits[r & 15]),
-                                 char16_t(hexDigits[g >> 4]), char16_t(hexDigits[g & 15]),
-                                 char16_t(hexDigits[b >> 4]), char16_t(hexDigits[b & 15])};
-        const char16_t value[8] = {u'&', u'h', hex[4], hex[5], hex[2], hex[3], hex[0], hex[1]};
-        slot = {color, QString(reinterpret_cast<const QChar*>(hex), 6),
-                QString(reinterpret_cast<const QChar*>(value), 8)};
-    }
-    rgb.HexText = slot.hex;
-    rgb.ColorValueText = slot.value;
+    const char16_t hex[6] = {char16_t(hexDigits[r >> 4]), char16_t(hexDigits[r & 15]),
+                             char16_t(hexDigits[g >> 4]), char16_t(hexDigits[g & 15]),
+                             char16_t(hexDigits[b >> 4]), char16_t(hexDigits[b & 15])};
+    const char16_t value[8] = {u'&', u'h', hex[4], hex[5], hex[2], hex[3], hex[0], hex[1]};
+    rgb.HexText = QString(reinterpret_cast<const QChar*>(hex), 6);
+    rgb.ColorValueText = QString(reinterpret_cast<const QChar*>(value), 8);
+}
+
+// Tristimulus values, white Y = 1, of values read in a system that is not L*a*b*-like.
+Tristimulus FromValues(const ColorSystemInfo& info, double v1, double v2, double v3) {
+    if (!info.chromaticity)
+        return {v1 / 100, v2 / 100, v3 / 100};
+    Tristimulus t; // x, y, Y
+    t.X = ToSingle(v1 * v3 / v2 / 100);
+    t.Z = ToSingle(v3 * (1 / v2 - v1 / v2 - 1) / 100);
+    t.Y = ToSingle(v3 / 100);
+    return t;
 }
 
 } // namespace
@@ -103,17 +101,17 @@ QString HexPair(int channel) {
     return QString::number(channel, 16).toUpper().rightJustified(2, QLatin1Char('0'));
 }
 
-DisplayResult ComputeDisplayColor(const ViewSettings& view, const ValueTexts& texts) {
+DisplayResult ComputeDisplayColor(const DisplayParams& params, const ValueTexts& texts) {
     DisplayResult out;
-    if (!(view.DisplayGamma > 0)) {
+    if (!(params.DisplayGamma > 0)) {
         out.status = PipelineStatus::GammaNotPositive;
         out.texts = texts;
         return out;
     }
     out.WhitePoint = QStringLiteral("D65");
-    const int system = view.ActiveSystem;
+    const ColorSystemInfo* info = SystemInfo(params.ActiveSystem);
 
-    if (system == SystemRGB) {
+    if (info && info->displayChannels) {
         out.texts = texts;
         const double r = ReadNumber(texts[0]);
         const double g = ReadNumber(texts[1]);
@@ -131,8 +129,8 @@ DisplayResult ComputeDisplayColor(const ViewSettings& view, const ValueTexts& te
         return out;
     }
 
-    if (system == SystemMunsell) {
-        MunsellLab lab = MunsellToLab(texts, view.HueCorrection);
+    if (info && info->hueNotation) {
+        MunsellLab lab = MunsellToLab(texts, params.HueCorrection);
         out.values = lab.values;
         out.munsell = std::move(lab.munsell);
         out.texts = std::move(lab.texts);
@@ -147,27 +145,15 @@ DisplayResult ComputeDisplayColor(const ViewSettings& view, const ValueTexts& te
         return out;
     }
 
-    Tristimulus t;
-    switch (system) {
-    case SystemXYZ:
-        t = {v1 / 100, v2 / 100, v3 / 100};
-        break;
-    case SystemXyY:
-        t.X = ToSingle(v1 * v3 / v2 / 100);
-        t.Z = ToSingle(v3 * (1 / v2 - v1 / v2 - 1) / 100);
-        t.Y = ToSingle(v3 / 100);
-        break;
-    case SystemLab: {
+    Tristimulus t; // an unknown system has none: black
+    if (info && info->labLike) {
+        // A Munsell entry arrives turned already.
         double a = v2, b = v3;
-        RotateHue(a, b, view.HueCorrection);
+        if (!info->hueNotation)
+            RotateHue(a, b, params.HueCorrection);
         t = FromLab(v1, a, b);
-        break;
-    }
-    case SystemMunsell:
-        t = FromLab(v1, v2, v3);
-        break;
-    default:
-        break; // an unknown system has no tristimulus values: black
+    } else if (info) {
+        t = FromValues(*info, v1, v2, v3);
     }
 
     double r = 3.5064 * t.X - 1.74 * t.Y - 0.5441 * t.Z;
@@ -182,7 +168,7 @@ DisplayResult ComputeDisplayColor(const ViewSettings& view, const ValueTexts& te
     g = std::max(g, 0.0);
     b = std::max(b, 0.0f);
 
-    const double exponent = 1.0 / double(view.DisplayGamma);
+    const double exponent = 1.0 / double(params.DisplayGamma);
     if (r > 0)
         r = std::pow(r, exponent);
     if (g > 0)
@@ -194,13 +180,13 @@ DisplayResult ComputeDisplayColor(const ViewSettings& view, const ValueTexts& te
         double sorted[3] = {r, g, b};
         std::sort(sorted, sorted + 3, [](double x, double y) { return x > y; });
         const double mean = (sorted[0] + sorted[1] + sorted[2]) / 3;
-        const double k = view.Contrast;
+        const double k = params.Contrast;
         r = r + k * (r - mean) / 100;
         g = g + k * (g - mean) / 100;
         b = ToSingle(b + k * (b - mean) / 100);
     }
 
-    const double lift = 0.5 * view.Brightness / 100;
+    const double lift = 0.5 * params.Brightness / 100;
     r = r + lift;
     g = g + lift;
     b = ToSingle(b + lift);

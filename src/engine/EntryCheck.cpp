@@ -3,11 +3,11 @@
 #include "Munsell.h"
 #include "TextFunctions.h"
 
+#include <algorithm>
+
 namespace hueloom {
 
 namespace {
-
-const QString familyList = QStringLiteral("R,YR,Y,GY,G,BG,B,PB,P,RP,N");
 
 bool HasOnlyNumberCharacters(const QString& s) {
     for (QChar ch : s) {
@@ -18,35 +18,46 @@ bool HasOnlyNumberCharacters(const QString& s) {
     return true;
 }
 
+// The family letters of a hue text: every character with a single-byte code of 64 or
+// above, wherever it stands. Most texts have them all at the end, and share them.
+QStringView FamilyLetters(const QString& hueText, qsizetype start, QString& scratch) {
+    const QStringView tail = QStringView(hueText).mid(start);
+    if (std::all_of(tail.begin(), tail.end(), [](QChar ch) { return SingleByteCode(ch) >= 64; }))
+        return tail;
+    for (QChar ch : tail) {
+        if (SingleByteCode(ch) >= 64)
+            scratch += ch;
+    }
+    return scratch;
+}
+
 void CheckMunsell(EntryCheck& check, const ValueTexts& raw, const ValueTexts& narrow) {
     MunsellParts& m = check.munsell;
     m.MunsellHueText = narrow[0];
     m.MunsellValue = ToSingle(ReadNumber(narrow[1]));
     m.MunsellChroma = ToSingle(ReadNumber(narrow[2]));
 
-    QString letters;
-    for (QChar ch : narrow[0]) {
-        if (SingleByteCode(ch) >= 64)
-            letters += ch;
-    }
-    m.MunsellFamily = letters;
-
     const qsizetype p = MunsellFamilyStart(narrow[0]);
+    QString scratch;
+    const QStringView letters = FamilyLetters(narrow[0], p, scratch);
+    const int family = MunsellFamilyNumber(letters);
+    const bool named = IsMunsellHueName(letters);
+    m.MunsellFamily = named ? MunsellFamilyText(family) : letters.toString();
     const double h = ReadNumber(QStringView(narrow[0]).left(p));
     // A hue number past the double range is an overflow, reported as a bad hue.
-    if (letters.isEmpty() || !familyList.contains(letters) || !std::isfinite(h)) {
+    if (!named || !std::isfinite(h)) {
         check.message = MessageHueInvalid;
         check.EntryInvalid = 1;
         return;
     }
     const float v = m.MunsellValue;
     const float c = m.MunsellChroma;
+    const ColorSystemInfo& info = *SystemInfo(SystemMunsell);
     // N checks nothing further, but a value or chroma past the single range is still an
     // overflow and cannot stand.
-    const bool bad =
-        letters == QLatin1String("N")
-            ? !std::isfinite(v) || !std::isfinite(c)
-            : raw[1].isEmpty() || raw[2].isEmpty() || !(v >= 0 && v <= 10) || !(c >= 0 && c <= 18);
+    const bool bad = family == 0 ? !std::isfinite(v) || !std::isfinite(c)
+                                 : raw[1].isEmpty() || raw[2].isEmpty() ||
+                                       !info.ranges[1].contains(v) || !info.ranges[2].contains(c);
     if (bad) {
         check.message = MessageValueChromaInvalid;
         check.EntryInvalid = 1;
@@ -55,26 +66,14 @@ void CheckMunsell(EntryCheck& check, const ValueTexts& raw, const ValueTexts& na
     check.hueNumber = h;
 }
 
-bool InRange(int system, const ValueTexts& narrow) {
-    double v[3];
-    for (int i = 0; i < 3; ++i) {
-        v[i] = ReadNumber(narrow[i]);
+bool InRange(const ColorSystemInfo* info, const ValueTexts& narrow) {
+    for (std::size_t i = 0; i < 3; ++i) {
+        const double v = ReadNumber(narrow[i]);
         // Values are held in single precision: one that cannot be is an overflow.
-        if (!FitsSingle(v[i]))
+        if (!FitsSingle(v) || (info && !info->ranges[i].contains(v)))
             return false;
     }
-    switch (system) {
-    case SystemXYZ:
-        return v[0] > 0 && v[1] > 0 && v[2] > 0;
-    case SystemXyY:
-        return v[0] > 0 && v[1] > 0 && v[2] > 0 && v[0] <= 1 && v[1] <= 1 && v[2] <= 120;
-    case SystemLab:
-        return v[0] >= 0;
-    case SystemRGB:
-        return v[0] >= 0 && v[0] <= 255 && v[1] >= 0 && v[1] <= 255 && v[2] >= 0 && v[2] <= 255;
-    default:
-        return true;
-    }
+    return true;
 }
 
 } // namespace
@@ -84,22 +83,21 @@ EntryCheck ValidateEntry(int system, const ValueTexts& texts) {
     check.texts = texts;
     const ValueTexts narrow = {NarrowText(texts[0]), NarrowText(texts[1]), NarrowText(texts[2])};
 
-    if (system == SystemMunsell) {
+    if (const ColorSystemInfo* info = SystemInfo(system); info && info->hueNotation) {
         CheckMunsell(check, texts, narrow);
         if (!check.valid())
             return check;
-        if (check.munsell.MunsellFamily == QLatin1String("N"))
-            check.texts[0] = QStringLiteral("N");
-        else
-            check.texts[0] = NumberText(check.hueNumber) + check.munsell.MunsellFamily;
+        check.texts[0] = NormalHueText(check.munsell.MunsellHueText, check.hueNumber,
+                                       check.munsell.MunsellFamily);
         check.texts[1] = NumberText(check.munsell.MunsellValue);
         check.texts[2] = NumberText(check.munsell.MunsellChroma);
         return check;
     }
 
+    const ColorSystemInfo* info = SystemInfo(system);
     const QString all = narrow[0] + narrow[1] + narrow[2];
-    if ((system == SystemRGB && all.contains(QLatin1Char('.'))) || all.isEmpty() ||
-        !HasOnlyNumberCharacters(all) || !InRange(system, narrow)) {
+    if ((info && info->displayChannels && all.contains(QLatin1Char('.'))) || all.isEmpty() ||
+        !HasOnlyNumberCharacters(all) || !InRange(info, narrow)) {
         check.EntryInvalid = 1;
         return check;
     }

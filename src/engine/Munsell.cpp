@@ -3,7 +3,6 @@
 #include "TextFunctions.h"
 
 #include <cmath>
-#include <string>
 
 namespace hueloom {
 
@@ -34,38 +33,45 @@ const std::array<float, 41> HueAngleSlope = {0.0f,
 // clang-format on
 
 namespace {
-constexpr std::array<const char*, 10> familyNames = {"R",  "YR", "Y",  "GY", "G",
-                                                     "BG", "B",  "PB", "P",  "RP"};
+
+bool SameName(QStringView text, std::string_view name) {
+    if (text.size() != qsizetype(name.size()))
+        return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != QLatin1Char(name[std::size_t(i)]))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
-// The family names as shared texts, so that reading a notation need not copy them.
-const QString& FamilyName(int f) {
-    static const std::array<QString, 10> names = [] {
-        std::array<QString, 10> table;
-        for (int i = 0; i < 10; ++i)
-            table[std::size_t(i)] = QString::fromLatin1(familyNames[std::size_t(i)]);
+const QString& MunsellFamilyText(int family) {
+    // Shared, so that reading a notation need not copy its family letters.
+    static const std::array<QString, 11> names = [] {
+        std::array<QString, 11> table;
+        const auto text = [](std::string_view name) {
+            return QString(QLatin1String(name.data(), qsizetype(name.size())));
+        };
+        table[0] = text(MunsellNeutralName);
+        for (std::size_t i = 0; i < MunsellFamilyNames.size(); ++i)
+            table[i + 1] = text(MunsellFamilyNames[i]);
         return table;
     }();
-    return names[std::size_t(f - 1)];
+    return names[std::size_t(family)];
 }
 
 int MunsellFamilyNumber(QStringView family) {
     // Compared character by character: this runs for every Munsell colour shown.
-    const auto is = [&family](const char* name) {
-        const qsizetype n = qsizetype(std::char_traits<char>::length(name));
-        if (family.size() != n)
-            return false;
-        for (qsizetype i = 0; i < n; ++i) {
-            if (family[i] != QLatin1Char(name[i]))
-                return false;
-        }
-        return true;
-    };
-    for (int f = 1; f <= 10; ++f) {
-        if (is(familyNames[std::size_t(f - 1)]))
-            return f;
+    for (std::size_t i = 0; i < MunsellFamilyNames.size(); ++i) {
+        if (SameName(family, MunsellFamilyNames[i]))
+            return int(i) + 1;
     }
     return 0;
+}
+
+bool IsMunsellHueName(QStringView letters) {
+    return SameName(letters, MunsellNeutralName) || MunsellFamilyNumber(letters) > 0;
 }
 
 double MunsellChromaFactor(double h, int family) {
@@ -122,6 +128,17 @@ qsizetype MunsellFamilyStart(const QString& hueText) {
     return hueText.size();
 }
 
+QString NormalHueText(const QString& hueText, double hueNumber, const QString& family) {
+    if (family == MunsellFamilyText(0))
+        return family;
+    const QString number = NumberText(hueNumber);
+    // A notation already in its normal form keeps its own text.
+    if (hueText.size() == number.size() + family.size() && hueText.startsWith(number) &&
+        hueText.endsWith(family))
+        return hueText;
+    return number + family;
+}
+
 MunsellLab MunsellToLab(const ValueTexts& texts, float hueCorrection) {
     MunsellLab out;
     MunsellParts& m = out.munsell;
@@ -132,21 +149,13 @@ MunsellLab MunsellToLab(const ValueTexts& texts, float hueCorrection) {
     const qsizetype p = MunsellFamilyStart(m.MunsellHueText);
     const QStringView familyView = QStringView(m.MunsellHueText).mid(p);
     const int family = MunsellFamilyNumber(familyView);
-    m.MunsellFamily = family > 0 ? FamilyName(family) : familyView.toString();
+    m.MunsellFamily = family > 0 ? MunsellFamilyText(family) : familyView.toString();
     const double h = ReadNumber(QStringView(m.MunsellHueText).left(p));
     out.hueNumber = h;
 
-    if (m.MunsellFamily == QLatin1String("N")) {
-        out.texts = {QStringLiteral("N"), NumberText(m.MunsellValue), QString()};
-    } else {
-        // A notation already in its normal form keeps its own text.
-        const QString number = NumberText(h);
-        const bool same = m.MunsellHueText.size() == number.size() + m.MunsellFamily.size() &&
-                          m.MunsellHueText.startsWith(number) &&
-                          m.MunsellHueText.endsWith(m.MunsellFamily);
-        out.texts = {same ? m.MunsellHueText : number + m.MunsellFamily, NumberText(m.MunsellValue),
-                     NumberText(m.MunsellChroma)};
-    }
+    const bool neutral = m.MunsellFamily == MunsellFamilyText(0);
+    out.texts = {NormalHueText(m.MunsellHueText, h, m.MunsellFamily), NumberText(m.MunsellValue),
+                 neutral ? QString() : NumberText(m.MunsellChroma)};
 
     const float lightness = ToSingle(10.0 * m.MunsellValue);
     const double factor = MunsellChromaFactor(h, family);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "AtomicWrite.h"
-#include "DisplayPipeline.h"
+#include "ViewSettings.h"
 
 #include <QByteArray>
 #include <QString>

@@ -103,36 +103,49 @@ void EntryView::ValueListSelected(int index) {
     form_.Text1->setText(QString::number(number));
 }
 
-bool EntryView::CheckEntry() {
-    const EntryCheck check = ValidateEntry(state_.view.ActiveSystem, form_.ScreenTexts());
+void EntryView::ApplyCheck(const EntryCheck& check) {
     state_.EntryInvalid = check.EntryInvalid;
-    if (state_.view.ActiveSystem == SystemMunsell)
+    if (HasHueNotation(state_.view.ActiveSystem))
         state_.munsell = check.munsell;
-    if (!check.message.isEmpty())
-        form_.TitledMessage(check.message);
     if (check.valid())
         form_.SetScreenTexts(check.texts);
+}
+
+bool EntryView::CheckEntry() {
+    const EntryCheck check = ValidateEntry(state_.view.ActiveSystem, form_.ScreenTexts());
+    ApplyCheck(check);
+    if (!check.message.isEmpty())
+        form_.TitledMessage(check.message);
     return check.valid();
 }
 
 DisplayOutcome EntryView::DisplayRequest() {
-    if (!CheckEntry()) {
-        form_.UntitledMessage(MessageEntryInvalid);
-        return DisplayOutcome::Invalid;
+    const EntryDisplay shown = DisplayEntry(state_.view.ActiveSystem, form_.ScreenTexts(),
+                                            [this](const EntryCheck& check) {
+                                                ApplyCheck(check);
+                                                form_.optionForm().Fill(true);
+                                                return DisplayParams(state_.view);
+                                            });
+    if (!shown.check.valid())
+        ApplyCheck(shown.check);
+    // The verdict goes under the default title, the check's and the gamma's own messages
+    // under the window's.
+    for (const QString& message : shown.messages) {
+        if (message == MessageEntryInvalid)
+            form_.UntitledMessage(message);
+        else
+            form_.TitledMessage(message);
     }
-    form_.optionForm().Fill(true);
-    if (!(state_.view.DisplayGamma > 0)) {
-        form_.TitledMessage(MessageGammaInvalid);
-        return DisplayOutcome::Refused;
-    }
-    return RunPipeline();
+    if (shown.shown())
+        ShowResult(shown.result);
+    return shown.outcome;
 }
 
 DisplayOutcome EntryView::RunPipeline() {
     const DisplayResult result = ComputeDisplayColor(state_.view, form_.ScreenTexts());
     switch (result.status) {
     case PipelineStatus::GammaNotPositive:
-        return DisplayOutcome::Refused;
+        return DisplayOutcome::GammaRefused;
     case PipelineStatus::Overflow:
         return DisplayOutcome::Overflow;
     case PipelineStatus::Done:
@@ -146,7 +159,7 @@ void EntryView::ShowResult(const DisplayResult& result) {
     state_.values = result.values;
     state_.rgb = result.rgb;
     state_.view.WhitePoint = result.WhitePoint;
-    if (state_.view.ActiveSystem == SystemMunsell) {
+    if (HasHueNotation(state_.view.ActiveSystem)) {
         state_.munsell = result.munsell;
         form_.SetScreenTexts(result.texts);
     }

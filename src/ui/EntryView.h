@@ -13,17 +13,7 @@ class AppState;
 inline const QString MessageOutOfRange = QStringLiteral("データ数の範囲を越えています。");
 inline const QString MessageCommentTooLong =
     QStringLiteral("コメントが長すぎます。\r\n79字以内にしてください。");
-inline const QString MessageGammaInvalid =
-    QStringLiteral("γ値が不正です。正の値を指定してください。");
 inline constexpr int ItemTextLimit = 79;
-
-// How a display request ended.
-enum class DisplayOutcome {
-    Shown,
-    Invalid,  // the entry check failed
-    Refused,  // the gamma is 0: nothing computed
-    Overflow, // a value past its type's range: nothing computed
-};
 
 // Navigation through the entries and the display of the entry on screen.
 class EntryView : public QObject {
@@ -51,6 +41,8 @@ public:
     static int LineNumber(const QString& line);
 
 private:
+    // Takes in the verdict of an entry check: the flag, the Munsell parts, the texts.
+    void ApplyCheck(const EntryCheck& check);
     void LoadEntryIntoFields(int number, bool loadCorrections);
     void ShowResult(const DisplayResult& result);
     void ItemTextChanged(const QString& text);

@@ -9,6 +9,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <array>
+
 namespace hueloom {
 
 namespace {
@@ -88,8 +90,7 @@ Option_form::Option_form(Form_RGB& form)
         CorrectionScrolled(brightnessBox_, state_.view.Brightness, position);
     });
     connect(HScroll1, &QScrollBar::valueChanged, this, [this](int position) {
-        const int system = state_.view.ActiveSystem;
-        if (system != SystemLab && system != SystemMunsell)
+        if (!IsLabLike(state_.view.ActiveSystem))
             return;
         state_.view.HueCorrection = ToSingle(position / 10.0);
         Text2->setText(PlainNumberText(state_.view.HueCorrection));
@@ -233,20 +234,8 @@ void Option_form::BuildControls() {
 }
 
 QRadioButton* Option_form::SystemButton(int system) const {
-    switch (system) {
-    case SystemXYZ:
-        return Op_XYZ;
-    case SystemXyY:
-        return Op_xyY;
-    case SystemLab:
-        return Op_Lab;
-    case SystemMunsell:
-        return Op_Munsell;
-    case SystemRGB:
-        return Op_RGB;
-    default:
-        return nullptr;
-    }
+    const std::array<QRadioButton*, 5> buttons = {Op_XYZ, Op_xyY, Op_Lab, Op_Munsell, Op_RGB};
+    return IsKnownSystem(system) ? buttons[std::size_t(system - 1)] : nullptr;
 }
 
 void Option_form::SelectSystemButton(int system) {
@@ -257,8 +246,9 @@ void Option_form::SelectSystemButton(int system) {
 void Option_form::SystemChosen(ColorSystem system) {
     state_.view.ActiveSystem = system;
     form_.Label_DATA->setText(SystemDataLabel(system));
-    const bool corrections = system != SystemRGB;
-    const bool hue = system == SystemLab || system == SystemMunsell;
+    const ColorSystemInfo* info = SystemInfo(system);
+    const bool corrections = !(info && info->displayChannels);
+    const bool hue = IsLabLike(system);
     for (QWidget* w : {static_cast<QWidget*>(Text1), static_cast<QWidget*>(HScroll2),
                        static_cast<QWidget*>(Text3), static_cast<QWidget*>(HScroll3)})
         w->setEnabled(corrections);
@@ -297,8 +287,7 @@ void Option_form::Fill(bool syncOnly) {
     HScroll1->setPageStep(10);
     HScroll1->setSingleStep(1);
     Text2->setText(NumberText(state_.view.HueCorrection));
-    const bool hue =
-        state_.view.ActiveSystem == SystemLab || state_.view.ActiveSystem == SystemMunsell;
+    const bool hue = IsLabLike(state_.view.ActiveSystem);
     Text2->setEnabled(hue);
     HScroll1->setEnabled(hue);
     if (SyncOnly != 1) {
@@ -338,7 +327,7 @@ void Option_form::CorrectionScrolled(const CorrectionBox& box, float& value, int
 
 void Option_form::HueTyped() {
     ViewSettings& v = state_.view;
-    if (v.ActiveSystem != SystemLab && v.ActiveSystem != SystemMunsell)
+    if (!IsLabLike(v.ActiveSystem))
         return;
     HScroll1->setRange(-100, 100);
     v.HueCorrection = ToSingle(ReadNumber(Text2->text()));
@@ -365,7 +354,7 @@ void Option_form::GammaTyped() {
         gam->setText(QStringLiteral("2.2"));
     }
     if (v.DisplayGamma != 0 && !form_.data1->text().isEmpty() && !form_.data2->text().isEmpty() &&
-        (v.ActiveSystem == SystemMunsell || state_.EntryInvalid == 0))
+        (HasHueNotation(v.ActiveSystem) || state_.EntryInvalid == 0))
         form_.entryView().RunPipeline();
 }
 

@@ -116,8 +116,8 @@ Model XyyModel(float x, float y, float Y, const Settings& s) {
     return FromTristimulus(X, float(double(Y) / 100), Z, s);
 }
 
-ViewSettings View(int system, const Settings& s) {
-    ViewSettings view;
+DisplayParams View(int system, const Settings& s) {
+    DisplayParams view;
     view.ActiveSystem = static_cast<ColorSystem>(system);
     view.DisplayGamma = s.gamma;
     view.Contrast = s.contrast;
@@ -544,7 +544,7 @@ void TestPipeline::displayEntryMessages() {
     QFETCH(QString, t3);
     QFETCH(QStringList, messages);
 
-    ViewSettings view;
+    DisplayParams view;
     view.ActiveSystem = static_cast<ColorSystem>(system);
     const EntryDisplay shown = DisplayEntry(view, {t1, t2, t3});
     QCOMPARE(shown.messages, messages);
@@ -556,7 +556,7 @@ void TestPipeline::displayEntryMessages() {
 }
 
 void TestPipeline::displayEntryShowsNormalisedEntry() {
-    ViewSettings view;
+    DisplayParams view;
     view.ActiveSystem = SystemMunsell;
 
     const EntryDisplay red =
@@ -583,11 +583,14 @@ void TestPipeline::displayEntryShowsNormalisedEntry() {
     QCOMPARE(grey.texts(), (ValueTexts{"N", "0", ""}));
     QCOMPARE(grey.result.values, (EntryValues{0, 0, 0}));
 
-    // A valid entry that overflows is not shown, and leaves the texts as checked.
+    // An entry that passes the check but overflows is not shown: it counts as invalid,
+    // and leaves the texts as checked.
     view.ActiveSystem = SystemLab;
     const EntryDisplay huge = DisplayEntry(view, {"1" + QString(38, u'0'), "0", "0"});
-    QVERIFY(huge.valid());
+    QVERIFY(!huge.valid());
     QVERIFY(!huge.shown());
+    QCOMPARE(huge.outcome, DisplayOutcome::Overflow);
+    QCOMPARE(huge.messages, QStringList{MessageEntryInvalid});
     QCOMPARE(huge.result.status, PipelineStatus::Overflow);
     QCOMPARE(huge.texts(), (ValueTexts{"1" + QString(38, u'0'), "0", "0"}));
 }
