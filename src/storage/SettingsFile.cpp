@@ -202,17 +202,14 @@ StartupSettings StartupDefaults(const SettingsRecord& r, const QString& programF
     return s;
 }
 
-SettingsRecord SettingsToStore(const SettingsRecord& stored, ViewSettings& view,
+SettingsRecord SettingsToStore(const SettingsRecord& stored, const ViewSettings& view,
                                std::int16_t spareInteger, const QString& defaultFolder,
                                const QString& browserPath, const QString& helpFilePath) {
-    if (view.CorrectionMode == CorrectionSame) {
-        view.SettingsContrast = view.Contrast;
-        view.SettingsBrightness = view.Brightness;
-    }
+    const bool same = view.CorrectionMode == CorrectionSame;
     SettingsRecord r = stored;
     r.DisplayGamma = view.DisplayGamma;
-    r.Contrast = view.SettingsContrast;
-    r.Brightness = view.SettingsBrightness;
+    r.Contrast = same ? view.Contrast : view.SettingsContrast;
+    r.Brightness = same ? view.Brightness : view.SettingsBrightness;
     r.ActiveSystem = view.ActiveSystem;
     r.BackgroundColor = view.BackgroundColor;
     r.SwatchHeightMm = view.SwatchHeightMm;

@@ -78,6 +78,7 @@ void DocumentCommands::New() {
 }
 
 void DocumentCommands::compare() {
+    CleanCorrections(state_.records);
     state_.session.DiffersFromFile =
         ListDiffersFromFile(state_.session.DocumentPath, state_.records) ? 1 : 0;
 }
@@ -160,7 +161,12 @@ bool DocumentCommands::MayClose() {
     }
     // The closing writes the settings; a record that cannot be written leaves the old
     // file as it was.
-    state_.settings = SettingsToStore(state_.settings, state_.view, s.SpareInteger, s.DefaultFolder,
+    ViewSettings& v = state_.view;
+    if (v.CorrectionMode == CorrectionSame) {
+        v.SettingsContrast = v.Contrast;
+        v.SettingsBrightness = v.Brightness;
+    }
+    state_.settings = SettingsToStore(state_.settings, v, s.SpareInteger, s.DefaultFolder,
                                       s.BrowserPath, s.HelpFilePath);
     WriteSettingsFile(state_.SettingsPath(), state_.settings);
     return true;
