@@ -113,7 +113,8 @@ void BM_SaveDocument(benchmark::State& state) {
 BENCHMARK(BM_SaveDocument)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // What the code page costs a fresh process: this program started again with
-// --cp932-first-use times its first encode and decode there, where every start pays it.
+// --cp932-first-use times its first encode and decode there, where every start pays it
+// (building the tables from a converter at run time took milliseconds).
 constexpr char firstUseFlag[] = "--cp932-first-use";
 
 void BM_Cp932FirstUse(benchmark::State& state) {
@@ -131,6 +132,9 @@ void BM_Cp932FirstUse(benchmark::State& state) {
 BENCHMARK(BM_Cp932FirstUse)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(5);
 
 int FirstUseProbe() {
+    // Qt's own first steps (the first allocations, its Unicode tables) are not the codec's.
+    const QByteArray warm = QStringLiteral("夕焼け %1").arg(1).toUtf8();
+    benchmark::DoNotOptimize(warm);
     const auto start = Clock::now();
     const QByteArray bytes = EncodeCp932(QStringLiteral("夕焼けの空"));
     const QString text = DecodeCp932(bytes);
