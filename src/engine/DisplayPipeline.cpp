@@ -89,17 +89,94 @@ Tristimulus FromValues(const ColorSystemInfo& info, double v1, double v2, double
 } // namespace
 
 QString HexPair(int channel) {
-    // Shared texts: a display makes three of these, and they need not be built each time.
-    static const std::array<QString, 256> pairs = [] {
-        std::array<QString, 256> table;
-        for (int c = 0; c < 256; ++c)
-            table[std::size_t(c)] = QString(QChar(hexDigits[c >> 4])) + QChar(hexDigits[c & 15]);
-        return table;
+    // In static storage: a display hands out three of these.
+    static const char16_t* const pairs = [] {
+        static char16_t chars[512];
+        for (int c = 0; c < 256; ++c) {
+            chars[2 * c] = char16_t(hexDigits[c >> 4]);
+            chars[2 * c + 1] = char16_t(hexDigits[c & 15]);
+        }
+        return chars;
     }();
     if (channel >= 0 && channel < 256)
-        return pairs[std::size_t(channel)];
+        return StaticText(pairs + 2 * channel, 2);
     return QString::number(channel, 16).toUpper().rightJustified(2, QLatin1Char('0'));
 }
+
+namespace {
+
+// Steps from the values read to the display colour, for all but the RGB system.
+void DisplayColorOfValues(const DisplayParams& params, const ColorSystemInfo* info,
+                          DisplayResult& out) {
+    const double v1 = out.values.V1, v2 = out.values.V2, v3 = out.values.V3;
+    if (!AllFinite({v1, v2, v3})) {
+        out.status = PipelineStatus::Overflow;
+        return;
+    }
+
+    Tristimulus t; // an unknown system has none: black
+    if (info && info->labLike) {
+        // A Munsell entry arrives turned already.
+        double a = v2, b = v3;
+        if (!info->hueNotation)
+            RotateHue(a, b, params.HueCorrection);
+        t = FromLab(v1, a, b);
+    } else if (info) {
+        t = FromValues(*info, v1, v2, v3);
+    }
+
+    double r = 3.5064 * t.X - 1.74 * t.Y - 0.5441 * t.Z;
+    double g = -1.069 * t.X + 1.9777 * t.Y + 0.0352 * t.Z;
+    float b = ToSingle(0.0563 * t.X - 0.197 * t.Y + 1.0511 * t.Z);
+    if (!AllFinite({r, g, b})) {
+        out.status = PipelineStatus::Overflow;
+        return;
+    }
+
+    r = std::max(r, 0.0);
+    g = std::max(g, 0.0);
+    b = std::max(b, 0.0f);
+
+    const double exponent = 1.0 / double(params.DisplayGamma);
+    if (r > 0)
+        r = std::pow(r, exponent);
+    if (g > 0)
+        g = std::pow(g, exponent);
+    if (b > 0)
+        b = ToSingle(std::pow(double(b), exponent));
+
+    if (r != g && g != b && r != b) {
+        // Summed largest first, as the channels sorted.
+        const double bd = b;
+        const double largest = std::max({r, g, bd}), smallest = std::min({r, g, bd});
+        const double middle = r != largest && r != smallest   ? r
+                              : g != largest && g != smallest ? g
+                                                              : bd;
+        const double mean = (largest + middle + smallest) / 3;
+        const double k = params.Contrast;
+        r = r + k * (r - mean) / 100;
+        g = g + k * (g - mean) / 100;
+        b = ToSingle(b + k * (b - mean) / 100);
+    }
+
+    const double lift = 0.5 * params.Brightness / 100;
+    r = r + lift;
+    g = g + lift;
+    b = ToSingle(b + lift);
+
+    r = std::clamp(r, 0.0, 1.0);
+    g = std::clamp(g, 0.0, 1.0);
+    b = std::clamp(b, 0.0f, 1.0f);
+    if (!AllFinite({r, g, b})) {
+        out.status = PipelineStatus::Overflow;
+        return;
+    }
+
+    FillRgb(out.rgb, int(RoundHalfEven(255 * r)), int(RoundHalfEven(255 * g)),
+            int(RoundHalfEven(255 * double(b))));
+}
+
+} // namespace
 
 DisplayResult ComputeDisplayColor(const DisplayParams& params, const ValueTexts& texts) {
     DisplayResult out;
@@ -130,77 +207,33 @@ DisplayResult ComputeDisplayColor(const DisplayParams& params, const ValueTexts&
     }
 
     if (info && info->hueNotation) {
-        MunsellLab lab = MunsellToLab(texts, params.HueCorrection);
-        out.values = lab.values;
-        out.munsell = std::move(lab.munsell);
-        out.texts = std::move(lab.texts);
+        ReadMunsellEntry(texts, params.HueCorrection, out.values, out.munsell, out.texts);
     } else {
         out.texts = texts;
         out.values = {ToSingle(ReadNumber(texts[0])), ToSingle(ReadNumber(texts[1])),
                       ToSingle(ReadNumber(texts[2]))};
     }
-    const double v1 = out.values.V1, v2 = out.values.V2, v3 = out.values.V3;
-    if (!AllFinite({v1, v2, v3})) {
-        out.status = PipelineStatus::Overflow;
-        return out;
-    }
+    DisplayColorOfValues(params, info, out);
+    return out;
+}
 
-    Tristimulus t; // an unknown system has none: black
-    if (info && info->labLike) {
-        // A Munsell entry arrives turned already.
-        double a = v2, b = v3;
-        if (!info->hueNotation)
-            RotateHue(a, b, params.HueCorrection);
-        t = FromLab(v1, a, b);
-    } else if (info) {
-        t = FromValues(*info, v1, v2, v3);
-    }
-
-    double r = 3.5064 * t.X - 1.74 * t.Y - 0.5441 * t.Z;
-    double g = -1.069 * t.X + 1.9777 * t.Y + 0.0352 * t.Z;
-    float b = ToSingle(0.0563 * t.X - 0.197 * t.Y + 1.0511 * t.Z);
-    if (!AllFinite({r, g, b})) {
-        out.status = PipelineStatus::Overflow;
-        return out;
-    }
-
-    r = std::max(r, 0.0);
-    g = std::max(g, 0.0);
-    b = std::max(b, 0.0f);
-
-    const double exponent = 1.0 / double(params.DisplayGamma);
-    if (r > 0)
-        r = std::pow(r, exponent);
-    if (g > 0)
-        g = std::pow(g, exponent);
-    if (b > 0)
-        b = ToSingle(std::pow(double(b), exponent));
-
-    if (r != g && g != b && r != b) {
-        double sorted[3] = {r, g, b};
-        std::sort(sorted, sorted + 3, [](double x, double y) { return x > y; });
-        const double mean = (sorted[0] + sorted[1] + sorted[2]) / 3;
-        const double k = params.Contrast;
-        r = r + k * (r - mean) / 100;
-        g = g + k * (g - mean) / 100;
-        b = ToSingle(b + k * (b - mean) / 100);
-    }
-
-    const double lift = 0.5 * params.Brightness / 100;
-    r = r + lift;
-    g = g + lift;
-    b = ToSingle(b + lift);
-
-    r = std::clamp(r, 0.0, 1.0);
-    g = std::clamp(g, 0.0, 1.0);
-    b = std::clamp(b, 0.0f, 1.0f);
-    if (!AllFinite({r, g, b})) {
-        out.status = PipelineStatus::Overflow;
-        return out;
-    }
-
-    FillRgb(out.rgb, int(RoundHalfEven(255 * r)), int(RoundHalfEven(255 * g)),
-            int(RoundHalfEven(255 * double(b))));
+DisplayResult ComputeDisplayColor(const DisplayParams& params, const EntryCheck& checked) {
+    const ColorSystemInfo* info = SystemInfo(params.ActiveSystem);
+    if (!(params.DisplayGamma > 0 && checked.valid() && checked.normalForm && info &&
+          info->hueNotation))
+        return ComputeDisplayColor(params, checked.texts);
+    // The check has read these very texts: reading them again would give the same parts.
+    DisplayResult out;
+    out.WhitePoint = QStringLiteral("D65");
+    const MunsellParts& m = checked.munsell;
+    out.munsell = m;
+    out.texts = checked.texts;
+    const int family = MunsellFamilyNumber(m.MunsellFamily);
+    if (family == 0)
+        out.texts[2] = QString(); // N has no chroma text
+    out.values = MunsellLabValues(checked.hueNumber, family, m.MunsellValue, m.MunsellChroma,
+                                  params.HueCorrection);
+    DisplayColorOfValues(params, info, out);
     return out;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ColorSystem.h"
+#include "EntryCheck.h"
 #include "EntryTypes.h"
 
 #include <cstdint>
@@ -48,6 +49,10 @@ struct DisplayResult {
 // Turns the entry (system params.ActiveSystem, three value texts) into the display colour.
 // Expects a checked entry; a non-Done status means nothing is to be applied.
 DisplayResult ComputeDisplayColor(const DisplayParams& params, const ValueTexts& texts);
+
+// The same on the texts of an entry that passed the check. When they were already in their
+// normal form, the check's reading of them stands and they are not read again.
+DisplayResult ComputeDisplayColor(const DisplayParams& params, const EntryCheck& checked);
 
 // Two upper-case hexadecimal digits of a channel 0–255.
 QString HexPair(int channel);

@@ -31,9 +31,31 @@ QStringView FamilyLetters(const QString& hueText, qsizetype start, QString& scra
     return scratch;
 }
 
-void CheckMunsell(EntryCheck& check, const ValueTexts& raw, const ValueTexts& narrow) {
-    MunsellParts& m = check.munsell;
-    m.MunsellHueText = narrow[0];
+// The narrowed forms of three texts; a text with nothing to narrow is used as it is.
+class NarrowedTexts {
+public:
+    explicit NarrowedTexts(const ValueTexts& texts) : texts_(texts) {
+        for (std::size_t i = 0; i < 3; ++i) {
+            narrowed_[i] = NeedsNarrowing(texts[i]);
+            if (narrowed_[i])
+                own_[i] = NarrowText(texts[i]);
+        }
+    }
+
+    const QString& operator[](std::size_t i) const { return narrowed_[i] ? own_[i] : texts_[i]; }
+    ValueTexts all() const { return {(*this)[0], (*this)[1], (*this)[2]}; }
+    bool equals(const ValueTexts& other) const {
+        return other[0] == (*this)[0] && other[1] == (*this)[1] && other[2] == (*this)[2];
+    }
+
+private:
+    const ValueTexts& texts_;
+    ValueTexts own_;
+    std::array<bool, 3> narrowed_{};
+};
+
+void CheckMunsell(EntryCheck& check, const ValueTexts& raw, const NarrowedTexts& narrow) {
+    MunsellParts& m = check.munsell; // the hue text is the caller's to set
     m.MunsellValue = ToSingle(ReadNumber(narrow[1]));
     m.MunsellChroma = ToSingle(ReadNumber(narrow[2]));
 
@@ -41,7 +63,7 @@ void CheckMunsell(EntryCheck& check, const ValueTexts& raw, const ValueTexts& na
     QString scratch;
     const QStringView letters = FamilyLetters(narrow[0], p, scratch);
     const int family = MunsellFamilyNumber(letters);
-    const bool named = IsMunsellHueName(letters);
+    const bool named = family > 0 || IsMunsellHueName(letters);
     m.MunsellFamily = named ? MunsellFamilyText(family) : letters.toString();
     const double h = ReadNumber(QStringView(narrow[0]).left(p));
     // A hue number past the double range is an overflow, reported as a bad hue.
@@ -66,7 +88,7 @@ void CheckMunsell(EntryCheck& check, const ValueTexts& raw, const ValueTexts& na
     check.hueNumber = h;
 }
 
-bool InRange(const ColorSystemInfo* info, const ValueTexts& narrow) {
+bool InRange(const ColorSystemInfo* info, const NarrowedTexts& narrow) {
     for (std::size_t i = 0; i < 3; ++i) {
         const double v = ReadNumber(narrow[i]);
         // Values are held in single precision: one that cannot be is an overflow.
@@ -80,28 +102,38 @@ bool InRange(const ColorSystemInfo* info, const ValueTexts& narrow) {
 
 EntryCheck ValidateEntry(int system, const ValueTexts& texts) {
     EntryCheck check;
-    check.texts = texts;
-    const ValueTexts narrow = {NarrowText(texts[0]), NarrowText(texts[1]), NarrowText(texts[2])};
-
-    if (const ColorSystemInfo* info = SystemInfo(system); info && info->hueNotation) {
-        CheckMunsell(check, texts, narrow);
-        if (!check.valid())
-            return check;
-        check.texts[0] = NormalHueText(check.munsell.MunsellHueText, check.hueNumber,
-                                       check.munsell.MunsellFamily);
-        check.texts[1] = NumberText(check.munsell.MunsellValue);
-        check.texts[2] = NumberText(check.munsell.MunsellChroma);
-        return check;
-    }
-
+    const NarrowedTexts narrow(texts);
     const ColorSystemInfo* info = SystemInfo(system);
-    const QString all = narrow[0] + narrow[1] + narrow[2];
-    if ((info && info->displayChannels && all.contains(QLatin1Char('.'))) || all.isEmpty() ||
-        !HasOnlyNumberCharacters(all) || !InRange(info, narrow)) {
-        check.EntryInvalid = 1;
+
+    if (info && info->hueNotation) {
+        CheckMunsell(check, texts, narrow);
+        if (!check.valid()) {
+            check.munsell.MunsellHueText = narrow[0];
+            check.texts = texts;
+            return check;
+        }
+        check.texts = {NormalHueText(narrow[0], check.hueNumber, check.munsell.MunsellFamily),
+                       NormalNumberText(narrow[1], check.munsell.MunsellValue),
+                       NormalNumberText(narrow[2], check.munsell.MunsellChroma)};
+        check.normalForm = narrow.equals(check.texts);
+        // The narrowed hue text, shared with the normal one when they are the same.
+        check.munsell.MunsellHueText = narrow[0] == check.texts[0] ? check.texts[0] : narrow[0];
         return check;
     }
-    check.texts = narrow;
+
+    bool point = false, empty = true, letters = false;
+    for (std::size_t i = 0; i < 3; ++i) {
+        point = point || narrow[i].contains(u'.');
+        empty = empty && narrow[i].isEmpty();
+        letters = letters || !HasOnlyNumberCharacters(narrow[i]);
+    }
+    if ((info && info->displayChannels && point) || empty || letters || !InRange(info, narrow)) {
+        check.EntryInvalid = 1;
+        check.texts = texts;
+        return check;
+    }
+    check.texts = narrow.all();
+    check.normalForm = true;
     return check;
 }
 

@@ -24,7 +24,7 @@ EntryDisplay Display(ColorSystem system, const ValueTexts& texts, const AfterChe
         out.messages.append(MessageGammaInvalid);
         return out;
     }
-    out.result = ComputeDisplayColor(params, out.check.texts);
+    out.result = ComputeDisplayColor(params, out.check);
     if (out.result.status == PipelineStatus::Overflow) {
         out.outcome = DisplayOutcome::Overflow;
         out.messages.append(MessageEntryInvalid);

@@ -2,6 +2,7 @@
 
 #include "TextFunctions.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace hueloom {
@@ -32,26 +33,11 @@ const std::array<float, 41> HueAngleSlope = {0.0f,
     0.9828751f,  1.2806962f, 0.9375838f,  0.9631537f}; // RP
 // clang-format on
 
-namespace {
-
-bool SameName(QStringView text, std::string_view name) {
-    if (text.size() != qsizetype(name.size()))
-        return false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != QLatin1Char(name[std::size_t(i)]))
-            return false;
-    }
-    return true;
-}
-
-} // namespace
-
 const QString& MunsellFamilyText(int family) {
-    // Shared, so that reading a notation need not copy its family letters.
     static const std::array<QString, 11> names = [] {
         std::array<QString, 11> table;
-        const auto text = [](std::string_view name) {
-            return QString(QLatin1String(name.data(), qsizetype(name.size())));
+        const auto text = [](std::u16string_view name) {
+            return StaticText(name.data(), qsizetype(name.size()));
         };
         table[0] = text(MunsellNeutralName);
         for (std::size_t i = 0; i < MunsellFamilyNames.size(); ++i)
@@ -61,8 +47,19 @@ const QString& MunsellFamilyText(int family) {
     return names[std::size_t(family)];
 }
 
+namespace {
+
+// Compared inline, character by character: this runs for every Munsell colour shown.
+bool SameName(QStringView text, std::u16string_view name) {
+    return text.size() == qsizetype(name.size()) &&
+           std::equal(name.begin(), name.end(), text.utf16());
+}
+
+} // namespace
+
 int MunsellFamilyNumber(QStringView family) {
-    // Compared character by character: this runs for every Munsell colour shown.
+    if (family.size() < 1 || family.size() > 2)
+        return 0;
     for (std::size_t i = 0; i < MunsellFamilyNames.size(); ++i) {
         if (SameName(family, MunsellFamilyNames[i]))
             return int(i) + 1;
@@ -128,43 +125,92 @@ qsizetype MunsellFamilyStart(const QString& hueText) {
     return hueText.size();
 }
 
+namespace {
+
+// The normal notations of the hue numbers 0.1 … 10 in tenths in every family, in static
+// storage: the notations that entries mostly hold cost nothing to hand on.
+const QString* CommonHueText(double hueNumber, int family) {
+    constexpr int steps = 100;
+    struct Table {
+        char16_t chars[10][steps + 1][6] = {};
+        std::array<std::array<QString, steps + 1>, 10> texts;
+    };
+    static const Table* const table = [] {
+        auto* t = new Table;
+        for (int f = 1; f <= 10; ++f) {
+            for (int k = 1; k <= steps; ++k) {
+                const QString text = NumberText(k / 10.0) + MunsellFamilyText(f);
+                char16_t* chars = t->chars[f - 1][k];
+                std::copy_n(reinterpret_cast<const char16_t*>(text.constData()), text.size(),
+                            chars);
+                t->texts[std::size_t(f - 1)][std::size_t(k)] = StaticText(chars, text.size());
+            }
+        }
+        return t;
+    }();
+    if (family < 1 || family > 10 || !(hueNumber > 0 && hueNumber <= 10))
+        return nullptr;
+    const int k = int(hueNumber * 10 + 0.5);
+    if (k / 10.0 != hueNumber)
+        return nullptr;
+    return &table->texts[std::size_t(family - 1)][std::size_t(k)];
+}
+
+} // namespace
+
 QString NormalHueText(const QString& hueText, double hueNumber, const QString& family) {
-    if (family == MunsellFamilyText(0))
+    const int number = MunsellFamilyNumber(family);
+    if (number == 0 && family == MunsellFamilyText(0))
         return family;
-    const QString number = NumberText(hueNumber);
+    if (const QString* common = CommonHueText(hueNumber, number))
+        return *common;
     // A notation already in its normal form keeps its own text.
-    if (hueText.size() == number.size() + family.size() && hueText.startsWith(number) &&
-        hueText.endsWith(family))
+    const QStringView text(hueText);
+    if (text.endsWith(family) && IsNumberTextForm(text.chopped(family.size())))
         return hueText;
-    return number + family;
+    return NumberText(hueNumber) + family;
+}
+
+double ReadMunsellEntry(const ValueTexts& texts, float hueCorrection, EntryValues& values,
+                        MunsellParts& m, ValueTexts& normal) {
+    QString narrowed;
+    const QString& hueText =
+        NeedsNarrowing(texts[0]) ? (narrowed = NarrowText(texts[0])) : texts[0];
+    m.MunsellValue = ToSingle(ReadNarrowedNumber(texts[1]));
+    m.MunsellChroma = ToSingle(ReadNarrowedNumber(texts[2]));
+
+    const qsizetype p = MunsellFamilyStart(hueText);
+    const QStringView familyView = QStringView(hueText).mid(p);
+    const int family = MunsellFamilyNumber(familyView);
+    m.MunsellFamily = family > 0 ? MunsellFamilyText(family) : familyView.toString();
+    const double h = ReadNumber(QStringView(hueText).left(p));
+
+    const bool neutral = m.MunsellFamily == MunsellFamilyText(0);
+    normal = {NormalHueText(hueText, h, m.MunsellFamily),
+              NormalNumberText(texts[1], m.MunsellValue),
+              neutral ? QString() : NormalNumberText(texts[2], m.MunsellChroma)};
+    // The narrowed hue text, shared with the normal one when they are the same.
+    m.MunsellHueText = hueText == normal[0] ? normal[0] : hueText;
+
+    values = MunsellLabValues(h, family, m.MunsellValue, m.MunsellChroma, hueCorrection);
+    return h;
 }
 
 MunsellLab MunsellToLab(const ValueTexts& texts, float hueCorrection) {
     MunsellLab out;
-    MunsellParts& m = out.munsell;
-    m.MunsellHueText = NarrowText(texts[0]);
-    m.MunsellValue = ToSingle(ReadNarrowedNumber(texts[1]));
-    m.MunsellChroma = ToSingle(ReadNarrowedNumber(texts[2]));
-
-    const qsizetype p = MunsellFamilyStart(m.MunsellHueText);
-    const QStringView familyView = QStringView(m.MunsellHueText).mid(p);
-    const int family = MunsellFamilyNumber(familyView);
-    m.MunsellFamily = family > 0 ? MunsellFamilyText(family) : familyView.toString();
-    const double h = ReadNumber(QStringView(m.MunsellHueText).left(p));
-    out.hueNumber = h;
-
-    const bool neutral = m.MunsellFamily == MunsellFamilyText(0);
-    out.texts = {NormalHueText(m.MunsellHueText, h, m.MunsellFamily), NumberText(m.MunsellValue),
-                 neutral ? QString() : NumberText(m.MunsellChroma)};
-
-    const float lightness = ToSingle(10.0 * m.MunsellValue);
-    const double factor = MunsellChromaFactor(h, family);
-    const double angle = MunsellHueAngle(h, family);
-    const double theta = Pi * 2 * (angle / 100 + hueCorrection * 3.6 / 360);
-    const double chroma = m.MunsellChroma * factor / 12;
-    out.values = {lightness, ToSingle(chroma * std::cos(theta)),
-                  ToSingle(chroma * std::sin(theta))};
+    out.hueNumber = ReadMunsellEntry(texts, hueCorrection, out.values, out.munsell, out.texts);
     return out;
+}
+
+EntryValues MunsellLabValues(double hueNumber, int family, float value, float chroma,
+                             float hueCorrection) {
+    const float lightness = ToSingle(10.0 * value);
+    const double factor = MunsellChromaFactor(hueNumber, family);
+    const double angle = MunsellHueAngle(hueNumber, family);
+    const double theta = Pi * 2 * (angle / 100 + hueCorrection * 3.6 / 360);
+    const double cieChroma = chroma * factor / 12;
+    return {lightness, ToSingle(cieChroma * std::cos(theta)),
+            ToSingle(cieChroma * std::sin(theta))};
 }
 
 } // namespace hueloom

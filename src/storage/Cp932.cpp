@@ -60,7 +60,7 @@ bool IsSurrogatePair(const char16_t* chars, qsizetype count, qsizetype i) {
 } // namespace
 
 QByteArray EncodeCp932(const QString& text) {
-    const auto* chars = reinterpret_cast<const char16_t*>(text.utf16());
+    const auto* chars = reinterpret_cast<const char16_t*>(text.constData());
     QByteArray out;
     out.reserve(text.size() * 2);
     for (qsizetype i = 0; i < text.size(); ++i) {
