@@ -60,13 +60,31 @@ void RotateHue(double& a, double& b, float hueCorrection) {
 
 constexpr char hexDigits[] = "0123456789ABCDEF";
 
+// The pairs 00 … FF in static storage: a display hands out three of them.
+const QString& SharedHexPair(int channel) {
+    struct Table {
+        char16_t chars[256][2];
+        std::array<QString, 256> texts;
+    };
+    static const Table* const table = [] {
+        auto* t = new Table;
+        for (int c = 0; c < 256; ++c) {
+            t->chars[c][0] = char16_t(hexDigits[c >> 4]);
+            t->chars[c][1] = char16_t(hexDigits[c & 15]);
+            t->texts[std::size_t(c)] = StaticText(t->chars[c], 2);
+        }
+        return t;
+    }();
+    return table->texts[std::size_t(channel)];
+}
+
 void FillRgb(DisplayRgb& rgb, int r, int g, int b) {
     rgb.R = static_cast<std::int16_t>(r);
     rgb.G = static_cast<std::int16_t>(g);
     rgb.B = static_cast<std::int16_t>(b);
-    rgb.HexR = HexPair(r);
-    rgb.HexG = HexPair(g);
-    rgb.HexB = HexPair(b);
+    rgb.HexR = SharedHexPair(r);
+    rgb.HexG = SharedHexPair(g);
+    rgb.HexB = SharedHexPair(b);
     const char16_t hex[6] = {char16_t(hexDigits[r >> 4]), char16_t(hexDigits[r & 15]),
                              char16_t(hexDigits[g >> 4]), char16_t(hexDigits[g & 15]),
                              char16_t(hexDigits[b >> 4]), char16_t(hexDigits[b & 15])};
@@ -89,17 +107,8 @@ Tristimulus FromValues(const ColorSystemInfo& info, double v1, double v2, double
 } // namespace
 
 QString HexPair(int channel) {
-    // In static storage: a display hands out three of these.
-    static const char16_t* const pairs = [] {
-        static char16_t chars[512];
-        for (int c = 0; c < 256; ++c) {
-            chars[2 * c] = char16_t(hexDigits[c >> 4]);
-            chars[2 * c + 1] = char16_t(hexDigits[c & 15]);
-        }
-        return chars;
-    }();
     if (channel >= 0 && channel < 256)
-        return StaticText(pairs + 2 * channel, 2);
+        return SharedHexPair(channel);
     return QString::number(channel, 16).toUpper().rightJustified(2, QLatin1Char('0'));
 }
 
