@@ -54,7 +54,8 @@ private:
     std::array<bool, 3> narrowed_{};
 };
 
-void CheckMunsell(EntryCheck& check, const ValueTexts& raw, const NarrowedTexts& narrow) {
+void CheckMunsell(EntryCheck& check, const ColorSystemInfo& info, const ValueTexts& raw,
+                  const NarrowedTexts& narrow) {
     MunsellParts& m = check.munsell; // the hue text is the caller's to set
     m.MunsellValue = ToSingle(ReadNumber(narrow[1]));
     m.MunsellChroma = ToSingle(ReadNumber(narrow[2]));
@@ -74,7 +75,6 @@ void CheckMunsell(EntryCheck& check, const ValueTexts& raw, const NarrowedTexts&
     }
     const float v = m.MunsellValue;
     const float c = m.MunsellChroma;
-    const ColorSystemInfo& info = *SystemInfo(SystemMunsell);
     // N checks nothing further, but a value or chroma past the single range is still an
     // overflow and cannot stand.
     const bool bad = family == 0 ? !std::isfinite(v) || !std::isfinite(c)
@@ -106,7 +106,7 @@ EntryCheck ValidateEntry(int system, const ValueTexts& texts) {
     const ColorSystemInfo* info = SystemInfo(system);
 
     if (info && info->hueNotation) {
-        CheckMunsell(check, texts, narrow);
+        CheckMunsell(check, *info, texts, narrow);
         if (!check.valid()) {
             check.munsell.MunsellHueText = narrow[0];
             check.texts = texts;
