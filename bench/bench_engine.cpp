@@ -1,8 +1,12 @@
-// What users wait for in the colour engine: one display colour, and a batch of CSV rows
-// in-process and through the command-line tool. Each per-call figure carries its ratio to
-// a bare Lab→XYZ→RGB loop timed in the same run.
+// What users wait for in the colour engine: one display colour (the pipeline alone, and the
+// whole display request with its entry check), and a batch of CSV rows in-process and
+// through the command-line tool. Each per-call figure carries its ratio to a bare
+// Lab→XYZ→RGB loop timed in the same run.
 #include "ConvertCommand.h"
 #include "DisplayPipeline.h"
+#include "EntryDisplay.h"
+
+#include "QtBenchmarkMain.h"
 
 #include <benchmark/benchmark.h>
 
@@ -27,8 +31,8 @@
 
 namespace {
 
+using hueloom::DisplayParams;
 using hueloom::ValueTexts;
-using hueloom::ViewSettings;
 using Clock = std::chrono::steady_clock;
 
 constexpr int csvRows = 100000;
@@ -104,26 +108,41 @@ std::vector<ValueTexts> EntriesOf(hueloom::ColorSystem system) {
     }
 }
 
-void BM_ComputeDisplayColor(benchmark::State& state) {
-    ViewSettings view;
-    view.ActiveSystem = hueloom::ColorSystem(state.range(0));
-    const std::vector<ValueTexts> entries = EntriesOf(view.ActiveSystem);
+// Times one call per entry, round and round, and reports it beside the bare loop.
+template <typename Call> void PerEntry(benchmark::State& state, const Call& call) {
+    DisplayParams params;
+    params.ActiveSystem = hueloom::ColorSystem(state.range(0));
+    const std::vector<ValueTexts> entries = EntriesOf(params.ActiveSystem);
     std::size_t next = 0;
     const double start = ThreadNanoseconds();
     for (auto _ : state) {
-        hueloom::DisplayResult result = hueloom::ComputeDisplayColor(view, entries[next]);
+        auto result = call(params, entries[next]);
         benchmark::DoNotOptimize(result);
         next = next + 1 == entries.size() ? 0 : next + 1;
     }
-    const double pipeline = (ThreadNanoseconds() - start) / double(state.iterations());
-    // Enough bare calls for a steady figure, measured right after the pipeline.
+    const double measured = (ThreadNanoseconds() - start) / double(state.iterations());
+    // Enough bare calls for a steady figure, measured right after.
     const double baseline = BaselineNanoseconds(std::max<std::int64_t>(state.iterations(), 200000));
     state.counters["baseline_ns"] = baseline;
-    state.counters["ratio"] = pipeline / baseline;
+    state.counters["ratio"] = measured / baseline;
     state.counters["target_ratio"] = 3;
-    state.SetLabel(hueloom::SystemDataLabel(view.ActiveSystem).toStdString());
+    state.SetLabel(hueloom::SystemDataLabel(params.ActiveSystem).toStdString());
+}
+
+void BM_ComputeDisplayColor(benchmark::State& state) {
+    PerEntry(state, [](const DisplayParams& params, const ValueTexts& texts) {
+        return hueloom::ComputeDisplayColor(params, texts);
+    });
 }
 BENCHMARK(BM_ComputeDisplayColor)->DenseRange(hueloom::SystemXYZ, hueloom::SystemRGB);
+
+// The display request as the window and the command-line tool run it: check, then colour.
+void BM_DisplayRequest(benchmark::State& state) {
+    PerEntry(state, [](const DisplayParams& params, const ValueTexts& texts) {
+        return hueloom::DisplayEntry(params, texts);
+    });
+}
+BENCHMARK(BM_DisplayRequest)->DenseRange(hueloom::SystemXYZ, hueloom::SystemRGB);
 
 void BM_BareLabToRgb(benchmark::State& state) {
     double gamma = 2.2;
@@ -195,10 +214,10 @@ void AddRowRate(benchmark::State& state) {
 
 void BM_ConvertCsv(benchmark::State& state) {
     const QByteArray input = GeneratedCsv(csvRows);
-    const ViewSettings view;
+    const DisplayParams params;
     for (auto _ : state) {
         bool errors = false;
-        QByteArray output = hueloom::ConvertCsv(input, view, &errors);
+        QByteArray output = hueloom::ConvertCsv(input, params, &errors);
         benchmark::DoNotOptimize(output);
     }
     AddRowRate(state);
@@ -309,11 +328,5 @@ BENCHMARK(BM_CliCsvPeakMemory)
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksWithQt(argc, argv);
 }

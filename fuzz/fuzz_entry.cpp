@@ -8,6 +8,7 @@
 #include "Csv.h"
 #include "DisplayPipeline.h"
 #include "EntryCheck.h"
+#include "EntryDisplay.h"
 #include "TextFunctions.h"
 
 #include <cmath>
@@ -32,13 +33,13 @@ void Expect(bool condition, const char* what) {
         Fail(what);
 }
 
-ViewSettings ViewFrom(std::uint8_t c) {
+DisplayParams ViewFrom(std::uint8_t c) {
     // Gammas beyond what the options dialog allows, and two the pipeline must refuse.
     static const float gammas[] = {2.2f, 1.0f, 0.45f, 1e-3f, 1e-30f, 30.0f, 1e30f, 0.0f, -1.0f};
     static const float contrasts[] = {0, 99, -99, 50};
     static const float brightnesses[] = {0, 50, -50};
     static const float hues[] = {0, 10, -10};
-    ViewSettings view;
+    DisplayParams view;
     view.DisplayGamma = gammas[c % 9];
     view.Contrast = contrasts[(c / 9) % 4];
     view.Brightness = brightnesses[(c / 36) % 3];
@@ -56,7 +57,7 @@ bool IsHexText(const QString& text) {
     return true;
 }
 
-void CheckResult(const DisplayResult& result, const ViewSettings& view) {
+void CheckResult(const DisplayResult& result, const DisplayParams& view) {
     if (!(view.DisplayGamma > 0)) {
         Expect(result.status == PipelineStatus::GammaNotPositive, "ran with a gamma <= 0");
         return;
@@ -115,13 +116,24 @@ ValueTexts SplitTexts(const QString& text) {
     return texts;
 }
 
-void CheckEntry(ViewSettings view, const ValueTexts& texts) {
+void CheckEntry(DisplayParams view, const ValueTexts& texts) {
     for (int system = SystemXYZ; system <= SystemRGB; ++system) {
         view.ActiveSystem = ColorSystem(system);
         const EntryCheck check = ValidateEntry(system, texts);
         Expect(check.EntryInvalid == 0 || check.EntryInvalid == 1, "EntryInvalid not 0 or 1");
-        if (check.valid())
-            CheckResult(ComputeDisplayColor(view, check.texts), view);
+        if (check.valid()) {
+            const DisplayResult read = ComputeDisplayColor(view, check.texts);
+            CheckResult(read, view);
+            // The check's reading, where the pipeline takes it, must change nothing.
+            const DisplayResult reused = ComputeDisplayColor(view, check);
+            Expect(reused.status == read.status && reused.values == read.values &&
+                       reused.texts == read.texts && reused.rgb.HexText == read.rgb.HexText &&
+                       reused.munsell.MunsellHueText == read.munsell.MunsellHueText,
+                   "the check's reading differs from the pipeline's");
+        }
+        // The display request: a message for everything not shown, none for a colour.
+        const EntryDisplay shown = DisplayEntry(view, texts);
+        Expect(shown.shown() == shown.messages.isEmpty(), "messages do not match the outcome");
         // Unchecked texts must not break the pipeline either.
         CheckResult(ComputeDisplayColor(view, texts), view);
     }
@@ -138,9 +150,7 @@ bool IsChannelText(const QString& text, int* value) {
     return *value <= 255;
 }
 
-void CheckCsv(const QByteArray& input, ViewSettings view) {
-    if (!(view.DisplayGamma > 0))
-        view.DisplayGamma = 2.2f; // the command line never passes such a gamma
+void CheckCsv(const QByteArray& input, const DisplayParams& view) {
     bool errors = false;
     QString refused;
     const QByteArray output = ConvertCsv(input, view, &errors, &refused);
@@ -184,7 +194,7 @@ void CheckCsv(const QByteArray& input, ViewSettings view) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0)
         return 0;
-    const ViewSettings view = ViewFrom(data[0]);
+    const DisplayParams view = ViewFrom(data[0]);
     const QByteArray payload(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
 
     // The same bytes as UTF-8 and as UTF-16 code units (lone surrogates included).

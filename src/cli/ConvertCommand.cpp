@@ -48,7 +48,6 @@ struct Parameter {
     const char* name;
     double low;
     double high;
-    bool lowExclusive;
 };
 
 // Reads a correction or gamma; empty optional on a text that is no number or out of range.
@@ -57,9 +56,7 @@ std::optional<float> ParseParameter(const QString& text, const Parameter& p) {
     const double v = QLocale::c().toDouble(text.trimmed(), &ok);
     if (!ok || !std::isfinite(v))
         return std::nullopt;
-    if (p.lowExclusive ? !(v > p.low) : !(v >= p.low))
-        return std::nullopt;
-    if (!(v <= p.high))
+    if (!(v >= p.low && v <= p.high))
         return std::nullopt;
     return static_cast<float>(v);
 }
@@ -69,10 +66,10 @@ std::optional<float> ParseParameter(const QString& text, const Parameter& p) {
 int ParseSystemArgument(const QString& word) {
     if (const auto code = SystemFromTypeText(word))
         return *code;
-    if (word == QLatin1String("Lab"))
-        return SystemLab;
-    if (word == QLatin1String("Munsell"))
-        return SystemMunsell;
+    for (const ColorSystemInfo& info : ColorSystems()) {
+        if (info.otherName && word == QLatin1String(info.otherName))
+            return info.code;
+    }
     return 0;
 }
 
@@ -183,10 +180,11 @@ CommandOutput RunConvert(const QStringList& args, std::FILE* standardOutput) {
     bool haveCsv = false, haveOut = false;
     QStringList positional;
 
-    const Parameter gamma{"--gamma", 0, 1e30, true};
-    const Parameter contrast{"--contrast", -99, 99, false};
-    const Parameter brightness{"--brightness", -50, 50, false};
-    const Parameter hue{"--hue", -10, 10, false};
+    // A gamma of 0 or below is the display request's to refuse, as in the window.
+    const Parameter gamma{"--gamma", -1e30, 1e30};
+    const Parameter contrast{"--contrast", -99, 99};
+    const Parameter brightness{"--brightness", -50, 50};
+    const Parameter hue{"--hue", -10, 10};
 
     bool onlyPositional = false;
     for (qsizetype i = 0; i < args.size(); ++i) {
@@ -244,7 +242,7 @@ CommandOutput RunConvert(const QStringList& args, std::FILE* standardOutput) {
             const auto parsed = ParseParameter(value, *p);
             if (!parsed) {
                 const QString range =
-                    p == &gamma ? QStringLiteral("a number greater than 0")
+                    p == &gamma ? QStringLiteral("a number")
                                 : QStringLiteral("a number from %1 to %2").arg(p->low).arg(p->high);
                 return UsageError(word + QStringLiteral(" takes ") + range +
                                   QStringLiteral(", not \"") + value + u'"');

@@ -1,11 +1,15 @@
 // Drives the hueloom-cli binary as a user's shell would and checks its exact bytes.
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "CliRun.h"
+#include "DisplayCases.h"
 
 namespace {
 
@@ -84,6 +88,12 @@ private slots:
         QTest::newRow("invalid xyz")
             << QStringList{"XYZ", "50", "-5", "10"} << QByteArray() << invalidEntry + '\n'
             << 1;
+        // The display request refuses a gamma of 0 or below, as the window does.
+        const QByteArray gammaRefused = Utf8(u8"γ値が不正です。正の値を指定してください。\n");
+        QTest::newRow("gamma 0") << QStringList{"--gamma", "0", "XYZ", "1", "2", "3"}
+                                 << QByteArray() << gammaRefused << 1;
+        QTest::newRow("gamma negative") << QStringList{"--gamma", "-2.2", "XYZ", "1", "2", "3"}
+                                        << QByteArray() << gammaRefused << 1;
     }
 
     void plainOutput() {
@@ -145,14 +155,48 @@ private slots:
         QCOMPARE(run.exitCode, exitCode);
     }
 
+    // The shared table of display requests: the same messages, colour and texts as the
+    // engine and the window, in plain and in JSON output.
+    void displayCases_data() { hueloom::AddDisplayCaseRows(); }
+
+    void displayCases() {
+        QFETCH(hueloom::DisplayCase, c);
+        const QStringList args = {
+            "convert",  "--gamma", QString::number(c.gamma), QString::number(c.system), c.typed[0],
+            c.typed[1], c.typed[2]};
+        const bool shown = !c.hex.isEmpty();
+
+        const CliRun plain = RunCli(args);
+        QVERIFY(plain.finished);
+        QCOMPARE(plain.exitCode, shown ? 0 : 1);
+        const QStringList lines = QString::fromUtf8(plain.err).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines, c.messages);
+        QCOMPARE(plain.out.split(' ').front().trimmed(), c.hex.toLatin1());
+
+        const CliRun json = RunCli(QStringList{args[0], "--json"} + args.mid(1));
+        QVERIFY(json.finished);
+        QCOMPARE(json.exitCode, shown ? 0 : 1);
+        const QJsonObject o = QJsonDocument::fromJson(json.out).object();
+        QStringList messages;
+        for (const QJsonValue& m : o.value("messages").toArray())
+            messages.append(m.toString());
+        QCOMPARE(messages, c.messages);
+        QCOMPARE(o.value("hex").toString(), c.hex);
+        QCOMPARE(o.value("valid").toBool(), c.outcome == hueloom::DisplayOutcome::Shown ||
+                                                c.outcome == hueloom::DisplayOutcome::GammaRefused);
+        const QJsonArray texts = o.value("texts").toArray();
+        QCOMPARE(
+            (hueloom::ValueTexts{texts[0].toString(), texts[1].toString(), texts[2].toString()}),
+            c.after);
+    }
+
     void usageErrors_data() {
         QTest::addColumn<QStringList>("args");
 
         QTest::newRow("unknown system") << QStringList{"CMYK", "1", "2", "3"};
         QTest::newRow("missing value") << QStringList{"XYZ", "1", "2"};
         QTest::newRow("option without value") << QStringList{"XYZ", "1", "2", "3", "--gamma"};
-        QTest::newRow("gamma 0") << QStringList{"--gamma", "0", "XYZ", "1", "2", "3"};
-        QTest::newRow("gamma negative") << QStringList{"--gamma", "-2.2", "XYZ", "1", "2", "3"};
+        QTest::newRow("gamma not a number") << QStringList{"--gamma", "x", "XYZ", "1", "2", "3"};
         QTest::newRow("contrast 150") << QStringList{"--contrast", "150", "XYZ", "1", "2", "3"};
         QTest::newRow("brightness 51") << QStringList{"--brightness", "51", "XYZ", "1", "2", "3"};
         QTest::newRow("hue not a number") << QStringList{"--hue", "x", "XYZ", "1", "2", "3"};

@@ -3,6 +3,7 @@
 #include "EntryTexts.h"
 #include "ListLines.h"
 #include "RecordList.h"
+#include "ViewSettings.h"
 
 #include <QTest>
 

@@ -1,5 +1,6 @@
 // The .hl data file: record layout against golden files, record counts, reading rules and
 // the replace-whole write.
+#include "ChangeDetection.h"
 #include "DataFile.h"
 #include "ProgramFolder.h"
 
@@ -10,6 +11,8 @@
 
 #include "Fixtures.h"
 
+#include <cmath>
+#include <limits>
 #include <unistd.h>
 
 using namespace hueloom;
@@ -87,6 +90,9 @@ private slots:
     void failedWriteKeepsOldFile();
     void failedWriteInReadOnlyFolder();
     void backupFile();
+    void cleanCorrections_data();
+    void cleanCorrections();
+    void listDiffersFromFile();
 };
 
 void TestDataFile::encodeMatchesGoldenFile() {
@@ -355,6 +361,59 @@ void TestDataFile::backupFile() {
     QVERIFY(QFileInfo::exists(path));
     QCOMPARE(QFileInfo(path).size(), 0);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{BackupFileName});
+}
+
+void TestDataFile::cleanCorrections_data() {
+    QTest::addColumn<float>("contrast");
+    QTest::addColumn<float>("brightness");
+    QTest::addColumn<float>("hue");
+    QTest::addColumn<bool>("kept");
+    const float inf = std::numeric_limits<float>::infinity();
+    QTest::newRow("limits") << 99.0f << -50.0f << 10.0f << true;
+    QTest::newRow("inside") << -12.5f << 3.25f << -9.9f << true;
+    QTest::newRow("just past") << 99.01f << 50.01f << -10.01f << false;
+    QTest::newRow("not numbers") << std::nanf("") << inf << -inf << false;
+}
+
+void TestDataFile::cleanCorrections() {
+    QFETCH(float, contrast);
+    QFETCH(float, brightness);
+    QFETCH(float, hue);
+    QFETCH(bool, kept);
+    RecordList list = ListOf(KnownEntries());
+    list[2].Contrast = contrast;
+    list[2].Brightness = brightness;
+    list[2].HueCorrection = hue;
+    CleanCorrections(list);
+    QCOMPARE(list[2].Contrast, kept ? contrast : 0.0f);
+    QCOMPARE(list[2].Brightness, kept ? brightness : 0.0f);
+    QCOMPARE(list[2].HueCorrection, kept ? hue : 0.0f);
+    // The other entries keep theirs.
+    QCOMPARE(list[3], KnownEntries()[2]);
+}
+
+void TestDataFile::listDiffersFromFile() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("doc.hl"));
+    const RecordList saved = ListOf(KnownEntries());
+    QVERIFY(WriteDataFile(path, saved).ok);
+    QVERIFY(!ListDiffersFromFile(path, saved));
+
+    // Colour, system and line end are not compared; item, values and corrections are.
+    RecordList list = saved;
+    list[1].HexText = QStringLiteral("000000");
+    list[1].System = 3;
+    list[1].LineEnd = QStringLiteral("xx");
+    QVERIFY(!ListDiffersFromFile(path, list));
+    list[3].HueCorrection = -9.5f;
+    QVERIFY(ListDiffersFromFile(path, list));
+    // Only the comparison: the list is as it was.
+    QCOMPARE(list[3].HueCorrection, -9.5f);
+
+    list = saved;
+    list.SetRecordCount(2);
+    QVERIFY(ListDiffersFromFile(path, list));
+    QVERIFY(ListDiffersFromFile(dir.filePath(QStringLiteral("gone.hl")), saved));
 }
 
 QTEST_GUILESS_MAIN(TestDataFile)

@@ -599,14 +599,14 @@ void TestSettingsFile::storeByCorrectionMode() {
         if (mode == CorrectionSame) {
             QCOMPARE(r.Contrast, 50.0f);
             QCOMPARE(r.Brightness, 20.0f);
-            QCOMPARE(view.SettingsContrast, 50.0f);
-            QCOMPARE(view.SettingsBrightness, 20.0f);
         } else {
             // Each entry carries its own corrections: the stored mode-1 values stay.
             QCOMPARE(r.Contrast, 10.0f);
             QCOMPARE(r.Brightness, -5.0f);
-            QCOMPARE(view.SettingsContrast, 10.0f);
         }
+        // The mapping leaves the view alone; the closing sequence updates its copies.
+        QCOMPARE(view.SettingsContrast, 10.0f);
+        QCOMPARE(view.SettingsBrightness, -5.0f);
         QCOMPARE(r.CorrectionMode, mode);
         QCOMPARE(r.DisplayGamma, 1.0f);
         QCOMPARE(r.ActiveSystem, SystemRGB);
