@@ -160,7 +160,7 @@ const QString* CommonHueText(double hueNumber, int family) {
 
 QString NormalHueText(const QString& hueText, double hueNumber, const QString& family) {
     const int number = MunsellFamilyNumber(family);
-    if (number == 0 && family == MunsellFamilyText(0))
+    if (number == 0 && SameName(family, MunsellNeutralName))
         return family;
     if (const QString* common = CommonHueText(hueNumber, number))
         return *common;
@@ -185,7 +185,7 @@ double ReadMunsellEntry(const ValueTexts& texts, float hueCorrection, EntryValue
     m.MunsellFamily = family > 0 ? MunsellFamilyText(family) : familyView.toString();
     const double h = ReadNumber(QStringView(hueText).left(p));
 
-    const bool neutral = m.MunsellFamily == MunsellFamilyText(0);
+    const bool neutral = family == 0 && SameName(m.MunsellFamily, MunsellNeutralName);
     normal = {NormalHueText(hueText, h, m.MunsellFamily),
               NormalNumberText(texts[1], m.MunsellValue),
               neutral ? QString() : NormalNumberText(texts[2], m.MunsellChroma)};

@@ -512,17 +512,4 @@ QString NumberText(double value) {
     return GeneralFormat(value, 15, true);
 }
 
-int SingleByteCode(QChar ch) {
-    const char16_t c = ch.unicode();
-    if (c < 0x80)
-        return c;
-    if (c >= 0xFF61 && c <= 0xFF9F)
-        return c - 0xFF61 + 0xA1;
-    if (c == 0x00A5) // yen sign takes the backslash's byte
-        return 0x5C;
-    if (c == 0x203E) // overline takes the tilde's byte
-        return 0x7E;
-    return -1;
-}
-
 } // namespace hueloom

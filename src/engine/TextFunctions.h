@@ -75,6 +75,17 @@ inline bool FitsSingle(double value) {
 
 // The code a character has in code page 932 when it is a single byte there, -1 for a
 // double-byte or unrepresentable character.
-int SingleByteCode(QChar ch);
+inline int SingleByteCode(QChar ch) {
+    const char16_t c = ch.unicode();
+    if (c < 0x80)
+        return c;
+    if (c >= 0xFF61 && c <= 0xFF9F) // half-width katakana
+        return c - 0xFF61 + 0xA1;
+    if (c == 0x00A5) // yen sign takes the backslash's byte
+        return 0x5C;
+    if (c == 0x203E) // overline takes the tilde's byte
+        return 0x7E;
+    return -1;
+}
 
 } // namespace hueloom
