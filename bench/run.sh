@@ -27,7 +27,7 @@ fi
 python3 - "${outputs[@]}" <<'PY'
 import json, sys
 
-print(f"{'benchmark':<48} {'time':>12}  figures")
+print(f"{'benchmark':<48} {'time':>12} {'cpu':>12}  figures")
 for path in sys.argv[1:]:
     with open(path) as f:
         text = f.read()
@@ -40,8 +40,8 @@ for path in sys.argv[1:]:
         if "ratio" in b:
             target = b.get("target_ratio")
             verdict = "" if target is None else (" (ok)" if b["ratio"] <= target else f" (over target {target:g})")
-            base = next((f"{k} {b[k]:.3g}" for k in b if k.startswith(("baseline", "raw_"))), "")
-            figures.append(f"{base}, ratio {b['ratio']:.2f}{verdict}")
+            bases = ", ".join(f"{k} {b[k]:.3g}" for k in b if k.startswith(("baseline", "raw_")))
+            figures.append(f"{bases}, ratio {b['ratio']:.2f}{verdict}")
         if "peak_rss_mb" in b:
             target = b.get("target_rss_mb")
             verdict = "" if target is None else (" (ok)" if b["peak_rss_mb"] <= target else f" (over target {target:g} MB)")
@@ -52,6 +52,8 @@ for path in sys.argv[1:]:
             seconds = t / {"ns": 1e9, "us": 1e6, "ms": 1e3, "s": 1}[unit]
             figures.append("under 1 s" if seconds < 1 else "over target 1 s")
         label = f" [{b['label']}]" if b.get("label") else ""
-        print(f"{name + label:<48} {t:>9.1f} {unit:<2}  {'; '.join(figures)}")
+        # A child process's own CPU time where the benchmark ran one, else this thread's.
+        cpu = f"{b['process_cpu_ms']:>9.1f} ms" if "process_cpu_ms" in b else f"{b['cpu_time']:>9.1f} {unit:<2}"
+        print(f"{name + label:<48} {t:>9.1f} {unit:<2} {cpu}  {'; '.join(figures)}")
 print("full results: " + " ".join(sys.argv[1:]))
 PY
