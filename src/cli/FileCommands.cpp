@@ -14,8 +14,6 @@ namespace hueloom {
 namespace {
 
 const QString MessageUnknownSystem = QStringLiteral("表色系が不正です");
-const QString MessageTooManyRecords =
-    QStringLiteral("最大処理数を越えてしまいます。その操作はできません。");
 
 // Text output shows a control character of a stored text as "?": a line break must not
 // split an entry's line, nor an escape sequence reach the terminal.
@@ -37,29 +35,24 @@ CommandOutput UsageError(const char* usage) {
 // Reads a data file as the open command does; on failure fills the output and returns false.
 bool ReadAsOpen(const char* command, const QString& path, DataFileContents& contents,
                 CommandOutput& failure) {
-    if (!IsDataFileName(path)) {
-        failure = CommandFailure(command, path + QStringLiteral(": ") + MessageWrongFileType, 2);
-        return false;
-    }
-    contents = ReadDataFile(path, RecordCapacity);
+    contents = OpenDataFile(path);
+    QString problem = DataFileMessage(contents);
+    int exitCode = 2;
     switch (contents.outcome) {
-    case DataFileOutcome::CannotRead:
-        failure = CommandFailure(command, path + QStringLiteral(": ") + contents.error, 2);
-        return false;
-    case DataFileOutcome::NoData:
-        failure = CommandFailure(command, path + QStringLiteral(": ") + MessageNoData, 1);
-        return false;
     case DataFileOutcome::Ok:
+        return true;
+    case DataFileOutcome::NoData:
+        exitCode = 1;
+        break;
+    case DataFileOutcome::TooMany:
+        problem = QStringLiteral("%1 entries: ").arg(contents.fileCount) + problem;
+        break;
+    case DataFileOutcome::WrongType:
+    case DataFileOutcome::CannotRead:
         break;
     }
-    if (contents.fileCount > RecordCapacity) {
-        failure = CommandFailure(command,
-                                 path + QStringLiteral(": %1 entries: ").arg(contents.fileCount) +
-                                     MessageTooManyRecords,
-                                 2);
-        return false;
-    }
-    return true;
+    failure = CommandFailure(command, path + QStringLiteral(": ") + problem, exitCode);
+    return false;
 }
 
 QByteArray RecordJson(const ColorRecord& r) {

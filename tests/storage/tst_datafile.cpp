@@ -80,6 +80,8 @@ private slots:
     void readLimitAndFileCount();
     void hugeFileReadsOnlyTheLimit();
     void unreadablePaths();
+    void openAsTheWindowDoes_data();
+    void openAsTheWindowDoes();
     void isDataFileName_data();
     void isDataFileName();
     void writeReplacesLongerFile();
@@ -259,6 +261,60 @@ void TestDataFile::unreadablePaths() {
         QVERIFY(!contents.error.isEmpty());
         QVERIFY(contents.records.empty());
     }
+}
+
+void TestDataFile::openAsTheWindowDoes_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes"); // a null array: no file of that name
+    QTest::addColumn<DataFileOutcome>("outcome");
+    QTest::addColumn<qint64>("fileCount");
+    QTest::addColumn<int>("records");
+    QTest::addColumn<QString>("message");
+    const QByteArray entries = Fixture("entries.hl");
+    const QByteArray record = entries.left(RecordSize);
+    QTest::newRow("entries") << "entries.hl" << entries << DataFileOutcome::Ok << qint64(3) << 3
+                             << QString();
+    // Refused by its name before it is opened: a missing file is not reported as missing.
+    QTest::newRow("name without .hl") << "entries.txt" << QByteArray() << DataFileOutcome::WrongType
+                                      << qint64(0) << 0 << "そのファイルはタイプが違います";
+    QTest::newRow("missing") << "missing.hl" << QByteArray() << DataFileOutcome::CannotRead
+                             << qint64(0) << 0 << "No such file or directory";
+    QTest::newRow("no data") << "system0.hl" << Fixture("system0.hl") << DataFileOutcome::NoData
+                             << qint64(2) << 0
+                             << "データがありません。またはファイル形式が違います。";
+    QTest::newRow("full document")
+        << "full.hl" << record.repeated(RecordCapacity) << DataFileOutcome::Ok
+        << qint64(RecordCapacity) << RecordCapacity << QString();
+    QTest::newRow("one record too many")
+        << "over.hl" << record.repeated(RecordCapacity + 1) << DataFileOutcome::TooMany
+        << qint64(RecordCapacity + 1) << 0
+        << "最大処理数を越えてしまいます。その操作はできません。";
+    // The records in reach are read first: no data among them is what the user hears of.
+    QTest::newRow("too many, no data")
+        << "over0.hl" << QByteArray(RecordSize, '\0') + record.repeated(RecordCapacity)
+        << DataFileOutcome::NoData << qint64(RecordCapacity + 1) << 0
+        << "データがありません。またはファイル形式が違います。";
+}
+
+void TestDataFile::openAsTheWindowDoes() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(DataFileOutcome, outcome);
+    QFETCH(qint64, fileCount);
+    QFETCH(int, records);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(name);
+    if (!bytes.isNull())
+        QVERIFY(WriteAll(path, bytes));
+    const DataFileContents contents = OpenDataFile(path);
+    QCOMPARE(contents.outcome, outcome);
+    QCOMPARE(contents.fileCount, fileCount);
+    QCOMPARE(int(contents.records.size()), records);
+    QCOMPARE(DataFileMessage(contents), message);
+    if (records > 0)
+        QCOMPARE(contents.records.front(), KnownEntries().front());
 }
 
 void TestDataFile::isDataFileName_data() {
