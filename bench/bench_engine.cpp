@@ -157,10 +157,10 @@ void AddRowRate(benchmark::State& state) {
 
 void BM_ConvertCsv(benchmark::State& state) {
     const QByteArray input = GeneratedCsv(csvRows);
-    const ViewSettings view;
+    const hueloom::ConvertParameters parameters;
     for (auto _ : state) {
         bool errors = false;
-        QByteArray output = hueloom::ConvertCsv(input, view, &errors);
+        QByteArray output = hueloom::ConvertCsv(input, parameters, &errors);
         benchmark::DoNotOptimize(output);
     }
     AddRowRate(state);

@@ -41,7 +41,7 @@ for path in sys.argv[1:]:
             target = b.get("target_ratio")
             verdict = "" if target is None else (" (ok)" if b["ratio"] <= target else f" (over target {target:g})")
             bases = ", ".join(f"{k} {b[k]:.3g}" for k in b if k.startswith(("baseline", "raw_")))
-            figures.append(f"{bases}, ratio {b['ratio']:.2f}{verdict}")
+            figures.append(", ".join(x for x in (bases, f"ratio {b['ratio']:.2f}{verdict}") if x))
         if "peak_rss_mb" in b:
             target = b.get("target_rss_mb")
             verdict = "" if target is None else (" (ok)" if b["peak_rss_mb"] <= target else f" (over target {target:g} MB)")

@@ -16,8 +16,12 @@ struct CliRun {
 
 // sizeLimit, when not negative, lowers the child's file size limit to that many bytes
 // (with SIGXFSZ ignored), so that its writes fail part of the way as on a full disk.
-inline CliRun RunCli(const QStringList& args, qint64 sizeLimit = -1) {
+// standardOutput, when given, is the file the child's standard output goes to.
+inline CliRun RunCli(const QStringList& args, qint64 sizeLimit = -1,
+                     const QString& standardOutput = {}) {
     QProcess process;
+    if (!standardOutput.isEmpty())
+        process.setStandardOutputFile(standardOutput);
     if (sizeLimit >= 0) {
         rlimit limit{};
         ::getrlimit(RLIMIT_FSIZE, &limit);

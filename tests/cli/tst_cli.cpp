@@ -84,6 +84,14 @@ private slots:
         QTest::newRow("invalid xyz")
             << QStringList{"XYZ", "50", "-5", "10"} << QByteArray() << invalidEntry + '\n'
             << 1;
+        QTest::newRow("options after the values")
+            << QStringList{"Lab", "0", "-20", "35", "--gamma", "1.8"}
+            << QByteArray("0A0000 10 0 0\n") << QByteArray() << 0;
+        QTest::newRow("option with its value joined")
+            << QStringList{"--gamma=1.8", "Lab", "0", "-20", "35"} << QByteArray("0A0000 10 0 0\n")
+            << QByteArray() << 0;
+        QTest::newRow("values after --") << QStringList{"--", "Lab", "0", "-20", "35"}
+                                         << QByteArray("130000 19 0 0\n") << QByteArray() << 0;
     }
 
     void plainOutput() {
@@ -147,28 +155,59 @@ private slots:
 
     void usageErrors_data() {
         QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("problem");
 
-        QTest::newRow("unknown system") << QStringList{"CMYK", "1", "2", "3"};
-        QTest::newRow("missing value") << QStringList{"XYZ", "1", "2"};
-        QTest::newRow("option without value") << QStringList{"XYZ", "1", "2", "3", "--gamma"};
-        QTest::newRow("gamma 0") << QStringList{"--gamma", "0", "XYZ", "1", "2", "3"};
-        QTest::newRow("gamma negative") << QStringList{"--gamma", "-2.2", "XYZ", "1", "2", "3"};
-        QTest::newRow("contrast 150") << QStringList{"--contrast", "150", "XYZ", "1", "2", "3"};
-        QTest::newRow("brightness 51") << QStringList{"--brightness", "51", "XYZ", "1", "2", "3"};
-        QTest::newRow("hue not a number") << QStringList{"--hue", "x", "XYZ", "1", "2", "3"};
-        QTest::newRow("csv with values") << QStringList{"--csv", "in.csv", "XYZ", "1", "2", "3"};
+        QTest::newRow("unknown system")
+            << QStringList{"CMYK", "1", "2", "3"} << "unknown colour system \"CMYK\"";
+        QTest::newRow("missing value")
+            << QStringList{"XYZ", "1", "2"} << "expected SYSTEM V1 V2 V3";
+        QTest::newRow("option without value")
+            << QStringList{"XYZ", "1", "2", "3", "--gamma"} << "--gamma needs a value";
+        QTest::newRow("gamma 0") << QStringList{"--gamma", "0", "XYZ", "1", "2", "3"}
+                                 << "--gamma takes a number greater than 0, not \"0\"";
+        QTest::newRow("gamma negative") << QStringList{"--gamma", "-2.2", "XYZ", "1", "2", "3"}
+                                        << "--gamma takes a number greater than 0, not \"-2.2\"";
+        QTest::newRow("contrast 150") << QStringList{"--contrast", "150", "XYZ", "1", "2", "3"}
+                                      << "--contrast takes a number from -99 to 99, not \"150\"";
+        QTest::newRow("brightness 51") << QStringList{"--brightness", "51", "XYZ", "1", "2", "3"}
+                                       << "--brightness takes a number from -50 to 50, not \"51\"";
+        QTest::newRow("hue not a number") << QStringList{"--hue", "x", "XYZ", "1", "2", "3"}
+                                          << "--hue takes a number from -10 to 10, not \"x\"";
+        QTest::newRow("csv with values") << QStringList{"--csv", "in.csv", "XYZ", "1", "2", "3"}
+                                         << "--csv takes no SYSTEM, values or --json";
+        QTest::newRow("unknown option")
+            << QStringList{"--colour", "red", "XYZ", "1", "2", "3"} << "unknown option --colour";
+        QTest::newRow("switch with a value")
+            << QStringList{"--json=yes", "XYZ", "1", "2", "3"} << "--json takes no value";
+        QTest::newRow("output without csv")
+            << QStringList{"-o", "out.csv", "XYZ", "1", "2", "3"} << "-o goes with --csv";
     }
 
     void usageErrors() {
         QFETCH(QStringList, args);
+        QFETCH(QString, problem);
         const CliRun run = RunCli(QStringList{"convert"} + args);
         QVERIFY(run.finished);
         QCOMPARE(run.exitCode, 2);
         QCOMPARE(run.out, QByteArray());
-        // One line, naming the command.
-        QVERIFY2(run.err.startsWith("hueloom-cli convert: "), run.err.constData());
-        QVERIFY2(run.err.endsWith('\n') && run.err.count('\n') == 1, run.err.constData());
+        // One line, naming the command and the problem.
+        QCOMPARE(run.err, "hueloom-cli convert: " + problem.toUtf8() +
+                              " (see hueloom-cli convert --help)\n");
     }
+
+    void version() {
+        const CliRun run = RunCli({"--version"});
+        QVERIFY(run.finished);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, QByteArray("hueloom-cli " HUELOOM_VERSION "\n"));
+        QCOMPARE(run.err, QByteArray());
+    }
+
+    void help();
+    void withoutCommand_data();
+    void withoutCommand();
+    void standardOutputFails_data();
+    void standardOutputFails();
 
     void csvAcrossReadChunks();
     void csvRefused_data();
@@ -326,6 +365,91 @@ void TestCli::csvFileErrors() {
              run.err.constData());
     QCOMPARE(ReadFile(dir.filePath("out.csv")), oldOutput);
     QCOMPARE(FilesIn(dir.path()), (QStringList{"in.csv", "out.csv"}));
+}
+
+void TestCli::help() {
+    // The program's help lists every command; each command has its own, with its options.
+    CliRun run = RunCli({"--help"});
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.out.startsWith("usage: hueloom-cli COMMAND ...\n"), run.out);
+    QVERIFY2(run.out.contains("hueloom-cli --version\n"), run.out);
+    const QByteArray list = run.out.mid(run.out.indexOf("commands:\n") + 10);
+    QStringList commands;
+    for (const QByteArray& line : list.split('\n')) {
+        if (line.startsWith("  "))
+            commands.append(QString::fromUtf8(line.trimmed().split(' ').front()));
+    }
+    QCOMPARE(commands, (QStringList{"convert", "list", "check", "settings"}));
+    for (const QString& command : commands) {
+        // --help or -h anywhere among the words, whatever else they say.
+        for (const QStringList& words :
+             {QStringList{"--help"}, QStringList{"x.hl", "--bad", "-h"}}) {
+            run = RunCli(QStringList{command} + words);
+            QVERIFY(run.finished);
+            QCOMPARE(run.exitCode, 0);
+            QCOMPARE(run.err, QByteArray());
+            QVERIFY2(run.out.startsWith("usage: hueloom-cli " + command.toUtf8() + ' '), run.out);
+            QVERIFY2(run.out.contains("\noptions:\n") && run.out.contains("  -h, --help "),
+                     run.out);
+        }
+    }
+    run = RunCli({"convert", "--help"});
+    QVERIFY2(run.out.contains("\n  -o, --output OUT.csv  write the converted rows"), run.out);
+}
+
+void TestCli::withoutCommand_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("before"); // the line before the usage
+    QTest::newRow("nothing") << QStringList{} << QByteArray();
+    QTest::newRow("unknown command")
+        << QStringList{"mix", "a", "b"} << QByteArray("hueloom-cli: unknown command mix\n");
+}
+
+void TestCli::withoutCommand() {
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, before);
+    const CliRun run = RunCli(args);
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(run.err, before + RunCli({"--help"}).out);
+}
+
+void TestCli::standardOutputFails_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("error");
+    const QString fixtures = qEnvironmentVariable("HUELOOM_TEST_DATA") + "/../storage/fixtures/";
+    QTest::newRow("list") << QStringList{"list", fixtures + "entries.hl"}
+                          << QByteArray("hueloom-cli list: standard output: the disk is full\n");
+    QTest::newRow("convert") << QStringList{"convert", "RGB", "1", "2", "3"}
+                             << QByteArray("hueloom-cli convert: standard output: the disk is "
+                                           "full\n");
+    // The batch stops at the first piece that cannot be written.
+    QTest::newRow("csv batch") << QStringList{"convert", "--csv", "IN.csv"}
+                               << QByteArray("hueloom-cli convert: standard output: the disk is "
+                                             "full\n");
+    QTest::newRow("version") << QStringList{"--version"}
+                             << QByteArray("hueloom-cli: standard output: the disk is full\n");
+}
+
+void TestCli::standardOutputFails() {
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, error);
+    if (!QFile::exists("/dev/full"))
+        QSKIP("no /dev/full");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString in = dir.filePath("in.csv");
+    QByteArray rows;
+    for (int i = 0; i < 10000; ++i)
+        rows += "colour " + QByteArray::number(i) + ",RGB,1,2,3\n";
+    QVERIFY(WriteFile(in, rows));
+    args.replaceInStrings("IN.csv", in);
+    const CliRun run = RunCli(args, -1, "/dev/full");
+    QVERIFY(run.finished);
+    QCOMPARE(run.err, error);
+    QCOMPARE(run.exitCode, 2);
 }
 
 QTEST_GUILESS_MAIN(TestCli)

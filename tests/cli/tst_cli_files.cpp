@@ -50,6 +50,7 @@ private slots:
     void check_data();
     void check();
     void checkRefusesByName();
+    void checkEntryLimit();
     void settings();
     void settingsDamaged();
     void settingsOutOfRange();
@@ -206,6 +207,32 @@ void TestCliFiles::checkRefusesByName() {
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.out, QByteArray());
     QVERIFY2(run.err.contains(missing.toUtf8()), run.err);
+}
+
+void TestCliFiles::checkEntryLimit() {
+    // A full document is read; one record more is refused, naming the count.
+    QFile fixture(Fixture("entries.hl"));
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    const QByteArray record = fixture.read(RecordSize);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString full = dir.filePath("full.hl"), over = dir.filePath("over.hl");
+    for (const auto& [path, count] :
+         {std::pair{full, RecordCapacity}, {over, RecordCapacity + 1}}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(record.repeated(count)), qint64(count) * RecordSize);
+    }
+    CliRun run = RunCli({"check", full});
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, QByteArray("entries: 32000\n"));
+    run = RunCli({"check", over});
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(run.err, "hueloom-cli check: " + over.toUtf8() + ": 32001 entries: " +
+                          Utf8(u8"最大処理数を越えてしまいます。その操作はできません。") + '\n');
 }
 
 void TestCliFiles::settings() {
