@@ -1,17 +1,15 @@
 // Drives the hueloom-cli binary as a user's shell would and checks its exact bytes.
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "CliRun.h"
+#include "Fixtures.h"
+#include "Programs.h"
+
+using namespace hueloom::test;
 
 namespace {
-
-QByteArray Utf8(const char8_t* text) {
-    return QByteArray(reinterpret_cast<const char*>(text));
-}
 
 const QByteArray invalidEntry = Utf8(u8"値が誤っています。確認してください。");
 
@@ -33,20 +31,6 @@ const QByteArray csvOutput = Utf8(u8"item,type,v1,v2,v3,hex,r,g,b,error\r\n"
                                   u8"flat,XYZ,50,-5,10,,,,,値が誤っています。確認してください。\r\n"
                                   u8"grey,3,50,0,0,767676,118,118,118,\r\n"
                                   u8"red,4,5R,4,14,BE0032,190,0,50,\r\n");
-
-bool WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
-}
-
-QStringList FilesIn(const QString& folder) {
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-}
 
 const QByteArray oldOutput = "old output\r\n";
 
@@ -99,7 +83,7 @@ private slots:
         QFETCH(QByteArray, out);
         QFETCH(QByteArray, err);
         QFETCH(int, exitCode);
-        const CliRun run = RunCli(QStringList{"convert"} + args);
+        const ProgramRun run = RunCli(QStringList{"convert"} + args);
         QVERIFY(run.finished);
         QCOMPARE(run.out, out);
         QCOMPARE(run.err, err);
@@ -146,7 +130,7 @@ private slots:
         QFETCH(QStringList, args);
         QFETCH(QByteArray, out);
         QFETCH(int, exitCode);
-        const CliRun run = RunCli(QStringList{"convert", "--json"} + args);
+        const ProgramRun run = RunCli(QStringList{"convert", "--json"} + args);
         QVERIFY(run.finished);
         QCOMPARE(run.out, out);
         QCOMPARE(run.err, QByteArray());
@@ -186,7 +170,7 @@ private slots:
     void usageErrors() {
         QFETCH(QStringList, args);
         QFETCH(QString, problem);
-        const CliRun run = RunCli(QStringList{"convert"} + args);
+        const ProgramRun run = RunCli(QStringList{"convert"} + args);
         QVERIFY(run.finished);
         QCOMPARE(run.exitCode, 2);
         QCOMPARE(run.out, QByteArray());
@@ -196,7 +180,7 @@ private slots:
     }
 
     void version() {
-        const CliRun run = RunCli({"--version"});
+        const ProgramRun run = RunCli({"--version"});
         QVERIFY(run.finished);
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out, QByteArray("hueloom-cli " HUELOOM_VERSION "\n"));
@@ -225,7 +209,7 @@ private slots:
         file.close();
 
         // Bad rows are reported in their own row and the batch goes on.
-        CliRun run = RunCli({"convert", "--csv", in});
+        ProgramRun run = RunCli({"convert", "--csv", in});
         QVERIFY(run.finished);
         QCOMPARE(run.out, csvOutput);
         QCOMPARE(run.err, QByteArray());
@@ -259,8 +243,8 @@ void TestCli::csvAcrossReadChunks() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString in = dir.filePath("in.csv"), out = dir.filePath("out.csv");
-    QVERIFY(WriteFile(in, input));
-    CliRun run = RunCli({"convert", "--csv", in});
+    QVERIFY(WriteAll(in, input));
+    ProgramRun run = RunCli({"convert", "--csv", in});
     QVERIFY(run.finished);
     QCOMPARE(run.err, QByteArray());
     QCOMPARE(run.exitCode, 0);
@@ -268,7 +252,7 @@ void TestCli::csvAcrossReadChunks() {
     run = RunCli({"convert", "--csv", in, "-o", out});
     QVERIFY(run.finished);
     QCOMPARE(run.exitCode, 0);
-    QVERIFY(ReadFile(out) == expected);
+    QVERIFY(ReadAll(out) == expected);
 }
 
 void TestCli::csvRefused_data() {
@@ -306,15 +290,15 @@ void TestCli::csvRefused() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString in = dir.filePath("in.csv"), out = dir.filePath("out.csv");
-    QVERIFY(WriteFile(in, input));
-    QVERIFY(WriteFile(out, oldOutput));
+    QVERIFY(WriteAll(in, input));
+    QVERIFY(WriteAll(out, oldOutput));
     const QByteArray error = "hueloom-cli convert: " + in.toUtf8() + ": " + message + '\n';
-    CliRun run = RunCli({"convert", "--csv", in, "-o", out});
+    ProgramRun run = RunCli({"convert", "--csv", in, "-o", out});
     QVERIFY(run.finished);
     QCOMPARE(run.err, error);
     QCOMPARE(run.out, QByteArray());
     QCOMPARE(run.exitCode, 2);
-    QCOMPARE(ReadFile(out), oldOutput);
+    QCOMPARE(ReadAll(out), oldOutput);
     QCOMPARE(FilesIn(dir.path()), (QStringList{"in.csv", "out.csv"}));
     // On standard output the rows before it may have gone out; the error is the same.
     run = RunCli({"convert", "--csv", in});
@@ -352,9 +336,9 @@ void TestCli::csvFileErrors() {
     QFETCH(QByteArray, reason);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    QVERIFY(WriteFile(dir.filePath("in.csv"), csvInput));
-    QVERIFY(WriteFile(dir.filePath("out.csv"), oldOutput));
-    const CliRun run =
+    QVERIFY(WriteAll(dir.filePath("in.csv"), csvInput));
+    QVERIFY(WriteAll(dir.filePath("out.csv"), oldOutput));
+    const ProgramRun run =
         RunCli({"convert", "--csv", dir.filePath(in), "-o", dir.filePath(out)}, sizeLimit);
     QVERIFY(run.finished);
     QCOMPARE(run.exitCode, 2);
@@ -363,13 +347,13 @@ void TestCli::csvFileErrors() {
     QVERIFY2(run.err.startsWith(prefix) && run.err.endsWith(reason + '\n') &&
                  run.err.count('\n') == 1,
              run.err.constData());
-    QCOMPARE(ReadFile(dir.filePath("out.csv")), oldOutput);
+    QCOMPARE(ReadAll(dir.filePath("out.csv")), oldOutput);
     QCOMPARE(FilesIn(dir.path()), (QStringList{"in.csv", "out.csv"}));
 }
 
 void TestCli::help() {
     // The program's help lists every command; each command has its own, with its options.
-    CliRun run = RunCli({"--help"});
+    ProgramRun run = RunCli({"--help"});
     QVERIFY(run.finished);
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(run.out.startsWith("usage: hueloom-cli COMMAND ...\n"), run.out);
@@ -409,7 +393,7 @@ void TestCli::withoutCommand_data() {
 void TestCli::withoutCommand() {
     QFETCH(QStringList, args);
     QFETCH(QByteArray, before);
-    const CliRun run = RunCli(args);
+    const ProgramRun run = RunCli(args);
     QVERIFY(run.finished);
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.out, QByteArray());
@@ -419,8 +403,7 @@ void TestCli::withoutCommand() {
 void TestCli::standardOutputFails_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QByteArray>("error");
-    const QString fixtures = qEnvironmentVariable("HUELOOM_TEST_DATA") + "/../storage/fixtures/";
-    QTest::newRow("list") << QStringList{"list", fixtures + "entries.hl"}
+    QTest::newRow("list") << QStringList{"list", FixturePath("entries.hl")}
                           << QByteArray("hueloom-cli list: standard output: the disk is full\n");
     QTest::newRow("convert") << QStringList{"convert", "RGB", "1", "2", "3"}
                              << QByteArray("hueloom-cli convert: standard output: the disk is "
@@ -444,9 +427,9 @@ void TestCli::standardOutputFails() {
     QByteArray rows;
     for (int i = 0; i < 10000; ++i)
         rows += "colour " + QByteArray::number(i) + ",RGB,1,2,3\n";
-    QVERIFY(WriteFile(in, rows));
+    QVERIFY(WriteAll(in, rows));
     args.replaceInStrings("IN.csv", in);
-    const CliRun run = RunCli(args, -1, "/dev/full");
+    const ProgramRun run = RunCli(args, -1, "/dev/full");
     QVERIFY(run.finished);
     QCOMPARE(run.err, error);
     QCOMPARE(run.exitCode, 2);

@@ -9,55 +9,25 @@
 #include <QTest>
 
 #include "Fixtures.h"
+#include "Records.h"
 
 #include <unistd.h>
 
 using namespace hueloom;
+using namespace hueloom::test;
 
 Q_DECLARE_METATYPE(hueloom::DataFileOutcome)
 
 namespace {
 
-QString Blanks(int n) {
-    return QString(n, u' ');
-}
-
-ColorRecord Record(const QString& item, ColorSystem system, const QString& v1, const QString& v2,
-                   const QString& v3, const QString& hex, std::int16_t r, std::int16_t g,
-                   std::int16_t b, float contrast, float brightness, float hue) {
-    ColorRecord rec;
-    rec.ItemText = item;
-    rec.System = system;
-    rec.Value1 = v1;
-    rec.Value2 = v2;
-    rec.Value3 = v3;
-    rec.HexText = hex;
-    rec.R = r;
-    rec.G = g;
-    rec.B = b;
-    rec.Contrast = contrast;
-    rec.Brightness = brightness;
-    rec.HueCorrection = hue;
-    rec.LineEnd = QStringLiteral("\r\n");
-    return rec;
-}
-
-// The entries of fixtures/entries.hl.
+// The entries of tests/fixtures/entries.hl.
 std::vector<ColorRecord> KnownEntries() {
     return {
-        Record("ABC", 1, "41.24", "21.26", "1.93", "FF8000", 255, 128, 0, 0, 0, 0),
-        Record("夕焼けの空と海の色彩", 4, "5R", "4", "14", "BE0032", 190, 0, 50, 12.5f, -3.25f,
-               1.5f),
-        Record("ｶﾗｰ見本 Ⅱ①髙～", 5, "255", "128", "0", "FF8000", 255, 128, 0, -99, 50, -10),
+        StoredEntry("ABC", 1, "41.24", "21.26", "1.93", "FF8000", 255, 128, 0, 0, 0, 0),
+        StoredEntry("夕焼けの空と海の色彩", 4, "5R", "4", "14", "BE0032", 190, 0, 50, 12.5f, -3.25f,
+                    1.5f),
+        StoredEntry("ｶﾗｰ見本 Ⅱ①髙～", 5, "255", "128", "0", "FF8000", 255, 128, 0, -99, 50, -10),
     };
-}
-
-RecordList ListOf(const std::vector<ColorRecord>& entries) {
-    RecordList list;
-    list.SetRecordCount(int(entries.size()));
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        list[int(i) + 1] = entries[i];
-    return list;
 }
 
 } // namespace
@@ -134,8 +104,8 @@ void TestDataFile::recordLayout() {
 }
 
 void TestDataFile::cutBeforeDoubleByteCharacter() {
-    ColorRecord r = Record(QString(80, u'x') + "あ", SystemLab, "50", "ａｂｃｄｅ", "123456789あ",
-                           "767676", 118, 118, 118, 0, 0, 0);
+    ColorRecord r = StoredEntry(QString(80, u'x') + "あ", SystemLab, "50", "ａｂｃｄｅ",
+                                "123456789あ", "767676", 118, 118, 118, 0, 0, 0);
     QByteArray bytes(RecordSize, '\0');
     EncodeRecord(r, bytes.data());
     QCOMPARE(bytes, Fixture("cut.hl"));

@@ -14,6 +14,7 @@
 #include <limits>
 
 using namespace hueloom;
+using namespace hueloom::test;
 
 namespace {
 
