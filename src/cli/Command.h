@@ -12,6 +12,9 @@ namespace hueloom {
 
 struct DataFileContents;
 
+// The message for an entry whose colour system is none of the five.
+inline const QString MessageUnknownSystem = QStringLiteral("表色系が不正です");
+
 // What a command works with.
 struct CommandContext {
     Utf8Writer& out;       // standard output

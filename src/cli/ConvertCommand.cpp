@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QLocale>
 
-#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -38,8 +37,6 @@ int ParseSystemArgument(const QString& word) {
 
 namespace {
 
-const QString MessageUnknownType = QStringLiteral("表色系が不正です");
-
 // Turns the rows of one batch into output rows. The value texts keep their buffers and the
 // colour system of the last type text is kept from row to row, so that a row in plain ASCII
 // allocates nothing here.
@@ -58,7 +55,7 @@ public:
         const std::optional<ColorSystem> system = systemOf(row.field(1));
         if (!system) {
             PutTexts(out, texts_);
-            PutError(out, MessageUnknownType);
+            PutError(out, MessageUnknownSystem);
             return false;
         }
         const EntryDisplay shown = ConvertEntry(parameters_, *system, texts_);
@@ -81,7 +78,7 @@ public:
 private:
     // A value cell as the spreadsheet import takes it (PrepareValueText), into text.
     static void PrepareValueCell(QByteArrayView cell, QString& text) {
-        if (!std::all_of(cell.begin(), cell.end(), [](char c) { return uchar(c) < 0x80; })) {
+        if (!IsAscii(cell)) {
             text = PrepareValueText(QString::fromUtf8(cell));
             return;
         }

@@ -15,10 +15,6 @@ bool IsCsvSpecial(char c) {
     return c == ',' || c == '"' || c == '\n' || c == '\r';
 }
 
-bool IsAscii(QByteArrayView bytes) {
-    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
-}
-
 char16_t Code(QChar c) {
     return c.unicode();
 }
@@ -50,6 +46,10 @@ template <typename View> void PutQuotedWhereNeeded(Utf8Writer& out, View field) 
 }
 
 } // namespace
+
+bool IsAscii(QByteArrayView bytes) {
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
+}
 
 CsvReader::CsvReader(QIODevice& input) : input_(input), chunk_(new char[ReadChunk]) {}
 

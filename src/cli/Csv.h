@@ -59,6 +59,9 @@ private:
 // Every row of the bytes; error, when given, receives why the input was refused.
 std::vector<QStringList> ParseCsv(const QByteArray& bytes, QString* error = nullptr);
 
+// Whether every byte is below 0x80.
+bool IsAscii(QByteArrayView bytes);
+
 // One field of an output row, quoted when it holds a comma, a quote or a line end.
 void PutCsvField(Utf8Writer& out, QStringView field);
 // The same for a field given in UTF-8.

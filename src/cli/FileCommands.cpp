@@ -13,8 +13,6 @@ namespace hueloom {
 
 namespace {
 
-const QString MessageUnknownSystem = QStringLiteral("表色系が不正です");
-
 template <int N> QStringView View(const FixedText<N>& text) {
     return QStringView(text.data(), N);
 }
