@@ -17,8 +17,8 @@ inline const QString MessageUnknownSystem = QStringLiteral("表色系が不正�
 
 // What a command works with.
 struct CommandContext {
-    Utf8Writer& out;       // standard output
-    QString programFolder; // where Hueloom.ini lives by default
+    Utf8Writer& out;          // standard output
+    QString executableFolder; // ChooseProgramFolder finds Hueloom.ini's folder from it
 };
 
 // One verb of hueloom-cli. Its arguments are parsed by QCommandLineParser with the options

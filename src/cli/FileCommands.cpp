@@ -4,6 +4,7 @@
 #include "EntryCheck.h"
 #include "Json.h"
 #include "ListLines.h"
+#include "ProgramFolder.h"
 #include "SettingsFile.h"
 
 #include <QDir>
@@ -126,11 +127,10 @@ int SettingsCommand::run(const QCommandLineParser& arguments, CommandContext& co
     const QStringList files = arguments.positionalArguments();
     if (files.size() > 1)
         return usageError({});
-    const QString path =
-        files.isEmpty() ? context.programFolder + u'/' + SettingsFileName : files.front();
-    // The settings file lives in the program folder: its own folder stands for it.
-    const QString folder =
-        files.isEmpty() ? context.programFolder : QFileInfo(path).absoluteDir().absolutePath();
+    // The settings file lives in the program folder: a file given stands for its own folder.
+    const QString folder = files.isEmpty() ? ChooseProgramFolder(context.executableFolder)
+                                           : QFileInfo(files.front()).absoluteDir().absolutePath();
+    const QString path = files.isEmpty() ? folder + u'/' + SettingsFileName : files.front();
     const SettingsRead read = ReadSettingsFile(path);
     if (!read.error.isEmpty())
         return fail(path, read.error, 2);

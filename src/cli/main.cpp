@@ -1,6 +1,5 @@
 #include "AtomicWrite.h"
 #include "CommandRegistry.h"
-#include "ProgramFolder.h"
 
 #include <QCoreApplication>
 
@@ -52,7 +51,7 @@ int main(int argc, char* argv[]) {
     }
     int exitCode = 0;
     if (command) {
-        CommandContext context{out, ChooseProgramFolder(QCoreApplication::applicationDirPath())};
+        CommandContext context{out, QCoreApplication::applicationDirPath()};
         exitCode = RunCommand(*command, args, context);
     } else if (first == QLatin1String("--version")) {
         out.put("hueloom-cli " HUELOOM_VERSION "\n");
