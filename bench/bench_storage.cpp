@@ -1,6 +1,7 @@
 // What users wait for in the files: opening a document of 32000 entries and saving it.
 // Each figure carries its ratio to a raw read or raw atomic write of the same bytes,
 // measured in the same run.
+#include "BenchSupport.h"
 #include "Cp932.h"
 #include "DataFile.h"
 
@@ -23,28 +24,8 @@
 namespace {
 
 using namespace hueloom;
+using bench::FullDocument;
 using Clock = std::chrono::steady_clock;
-
-// A full document: item texts in ASCII and in Japanese, every system.
-RecordList FullDocument() {
-    RecordList list;
-    list.SetRecordCount(RecordCapacity);
-    for (int n = 1; n <= RecordCapacity; ++n) {
-        ColorRecord& r = list[n];
-        r.ItemText = n % 3 == 0 ? QStringLiteral("夕焼けの空 %1 番").arg(n)
-                                : QStringLiteral("sample %1 measured under D65").arg(n);
-        r.System = std::int16_t(n % 5 + 1);
-        r.Value1 = r.System == SystemMunsell ? QStringLiteral("5R") : QStringLiteral("41.24");
-        r.Value2 = QStringLiteral("21.26");
-        r.Value3 = QStringLiteral("1.93");
-        r.HexText = QStringLiteral("FF8000");
-        r.R = 255;
-        r.G = 128;
-        r.B = 0;
-        r.LineEnd = QStringLiteral("\r\n");
-    }
-    return list;
-}
 
 double Seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();

@@ -2,10 +2,13 @@
 // check of every colour system, the display pipeline and the CSV batch. Whatever comes in,
 // no NaN or out-of-range channel may reach a channel or a hex text.
 //
+// The batch is also held against the plain conversion of CsvReference.h, byte for byte.
+//
 // Input: the first byte picks the display parameters; the rest is the text. For entries the
 // text is cut at its first two "|" into the three value texts.
 #include "ConvertCommand.h"
 #include "Csv.h"
+#include "CsvReference.h"
 #include "DisplayPipeline.h"
 #include "EntryCheck.h"
 #include "EntryDisplay.h"
@@ -157,8 +160,18 @@ void CheckCsv(const QByteArray& input, const DisplayParams& view) {
     QString inputRefused;
     const std::vector<QStringList> inputRows = ParseCsv(input, &inputRefused);
     Expect(refused == inputRefused, "the batch and the reader disagree on refusing the input");
+    // The plain way gives the same rows, the same refusal and the same bytes.
+    const reference::Csv plainRows = reference::ReadCsv(input);
+    Expect(plainRows.refused == inputRefused, "the reader refuses other input than the plain one");
+    bool plainErrors = false;
+    QString plainRefused;
+    const QByteArray plainOutput =
+        reference::ConvertCsv(input, view, &plainErrors, &plainRefused);
     if (!refused.isEmpty())
         return;
+    Expect(plainRows.rows == inputRows, "the reader's rows differ from the plain reading");
+    Expect(output == plainOutput && errors == plainErrors,
+           "the batch's output differs from the plain conversion");
     QString outputRefused;
     const std::vector<QStringList> rows = ParseCsv(output, &outputRefused);
     Expect(outputRefused.isEmpty(), "the output does not read back");

@@ -151,21 +151,26 @@ WriteResult AtomicFile::open(StaleTemporaries stale) {
     return fail(QStringLiteral("cannot create a temporary file in ") + QFile::decodeName(folder));
 }
 
-WriteResult AtomicFile::write(QByteArrayView bytes) {
-    if (fd_ < 0)
-        return state_;
+int WriteAll(int fd, QByteArrayView bytes) {
     const char* data = bytes.data();
     qsizetype left = bytes.size();
     while (left > 0) {
-        const ssize_t n = ::write(fd_, data, std::size_t(left));
+        const ssize_t n = ::write(fd, data, std::size_t(left));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
-            return fail(QStringLiteral("cannot write: ") +
-                        WriteErrorReason(n == 0 ? ENOSPC : errno));
+            return n == 0 ? ENOSPC : errno;
         data += n;
         left -= n;
     }
+    return 0;
+}
+
+WriteResult AtomicFile::write(QByteArrayView bytes) {
+    if (fd_ < 0)
+        return state_;
+    if (const int error = WriteAll(fd_, bytes))
+        return fail(QStringLiteral("cannot write: ") + WriteErrorReason(error));
     return state_;
 }
 

@@ -55,6 +55,11 @@ WriteResult WriteFileAtomically(const QString& path, QByteArrayView bytes,
 // many were removed.
 int RemoveStaleTemporaries(const QString& path);
 
+// Writes all the bytes to the file descriptor, again after a partial write or an
+// interruption; 0, or the errno value of the failure (a write of nothing counts as a full
+// disk).
+int WriteAll(int fd, QByteArrayView bytes);
+
 // The reason of a failed write for an errno value, with the cases a user can act on (a
 // full disk, a used-up quota, the file size limit) in plain words.
 QString WriteErrorReason(int error);

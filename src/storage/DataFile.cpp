@@ -112,6 +112,36 @@ DataFileContents ReadDataFile(const QString& path, qint64 maxRecords) {
     return out;
 }
 
+DataFileContents OpenDataFile(const QString& path) {
+    if (!IsDataFileName(path)) {
+        DataFileContents out;
+        out.outcome = DataFileOutcome::WrongType;
+        return out;
+    }
+    DataFileContents out = ReadDataFile(path, RecordCapacity);
+    if (out.outcome == DataFileOutcome::Ok && out.fileCount > RecordCapacity) {
+        out.outcome = DataFileOutcome::TooMany;
+        out.records.clear();
+    }
+    return out;
+}
+
+QString DataFileMessage(const DataFileContents& contents) {
+    switch (contents.outcome) {
+    case DataFileOutcome::Ok:
+        break;
+    case DataFileOutcome::WrongType:
+        return MessageWrongFileType;
+    case DataFileOutcome::NoData:
+        return MessageNoData;
+    case DataFileOutcome::TooMany:
+        return MessageTooManyRecords;
+    case DataFileOutcome::CannotRead:
+        return contents.error;
+    }
+    return {};
+}
+
 QByteArray EncodeRecords(const RecordList& list) {
     QByteArray bytes(qsizetype(list.RecordCount()) * RecordSize, '\0');
     for (int n = 1; n <= list.RecordCount(); ++n)

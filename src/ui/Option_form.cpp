@@ -1,5 +1,6 @@
 #include "Option_form.h"
 
+#include "EntryDisplay.h"
 #include "TextFunctions.h"
 
 #include <QButtonGroup>

@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include "Fixtures.h"
+
 #include <cstring>
 #include <random>
 #include <vector>
@@ -15,12 +17,9 @@
 #include <limits>
 
 using namespace hueloom;
+using hueloom::test::U;
 
 namespace {
-
-QString U(const char16_t* text) {
-    return QString::fromUtf16(text);
-}
 
 constexpr double inf = std::numeric_limits<double>::infinity();
 

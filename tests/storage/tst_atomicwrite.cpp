@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "Fixtures.h"
+#include "Programs.h"
 
 #include <csignal>
 #include <sys/file.h>
@@ -21,36 +22,14 @@
 #include <unistd.h>
 
 using namespace hueloom;
+using namespace hueloom::test;
 
 namespace {
 
-struct ChildRun {
-    bool finished = false;
-    QByteArray out;
-    int exitCode = -1;
-};
-
-// Runs write_child with the file size limit lowered to sizeLimit bytes and SIGXFSZ ignored,
-// so that a write past the limit fails with EFBIG as it would on a full disk.
-ChildRun RunChild(const QStringList& args, qint64 sizeLimit) {
-    rlimit limit{};
-    ::getrlimit(RLIMIT_FSIZE, &limit);
-    limit.rlim_cur = rlim_t(sizeLimit);
-    QProcess process;
-    process.setChildProcessModifier([limit] {
-        ::signal(SIGXFSZ, SIG_IGN);
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    });
-    process.start(QStringLiteral(WRITE_CHILD_PATH), args);
-    ChildRun run;
-    run.finished = process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit;
-    run.out = process.readAllStandardOutput();
-    run.exitCode = process.exitCode();
-    return run;
-}
-
-QStringList FilesIn(const QString& folder) {
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+// Runs write_child with the file size limit lowered to sizeLimit bytes, so that a write
+// past the limit fails with EFBIG as it would on a full disk.
+ProgramRun RunChild(const QStringList& args, qint64 sizeLimit) {
+    return RunProgram(QStringLiteral(WRITE_CHILD_PATH), args, sizeLimit);
 }
 
 // The temporaries of a writer for target's name.
@@ -115,7 +94,7 @@ void TestAtomicWrite::sizeLimit() {
     const QByteArray old = Fixture("entries.hl").left(350);
     QVERIFY(WriteAll(path, old));
 
-    const ChildRun run = RunChild(QStringList{args.front(), path} + args.mid(1), limit);
+    const ProgramRun run = RunChild(QStringList{args.front(), path} + args.mid(1), limit);
     QVERIFY(run.finished);
     if (newSize == 0) {
         QCOMPARE(run.exitCode, 1);

@@ -4,16 +4,15 @@
 
 #include <QTest>
 
+#include "Fixtures.h"
+
 using namespace hueloom;
+using namespace hueloom::test;
 
 namespace {
 
 QByteArray Hex(const char* hex) {
     return QByteArray::fromHex(hex);
-}
-
-QString Blanks(int n) {
-    return QString(n, u' ');
 }
 
 } // namespace

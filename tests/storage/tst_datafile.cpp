@@ -10,57 +10,27 @@
 #include <QTest>
 
 #include "Fixtures.h"
+#include "Records.h"
 
 #include <cmath>
 #include <limits>
 #include <unistd.h>
 
 using namespace hueloom;
+using namespace hueloom::test;
 
 Q_DECLARE_METATYPE(hueloom::DataFileOutcome)
 
 namespace {
 
-QString Blanks(int n) {
-    return QString(n, u' ');
-}
-
-ColorRecord Record(const QString& item, ColorSystem system, const QString& v1, const QString& v2,
-                   const QString& v3, const QString& hex, std::int16_t r, std::int16_t g,
-                   std::int16_t b, float contrast, float brightness, float hue) {
-    ColorRecord rec;
-    rec.ItemText = item;
-    rec.System = system;
-    rec.Value1 = v1;
-    rec.Value2 = v2;
-    rec.Value3 = v3;
-    rec.HexText = hex;
-    rec.R = r;
-    rec.G = g;
-    rec.B = b;
-    rec.Contrast = contrast;
-    rec.Brightness = brightness;
-    rec.HueCorrection = hue;
-    rec.LineEnd = QStringLiteral("\r\n");
-    return rec;
-}
-
-// The entries of fixtures/entries.hl.
+// The entries of tests/fixtures/entries.hl.
 std::vector<ColorRecord> KnownEntries() {
     return {
-        Record("ABC", 1, "41.24", "21.26", "1.93", "FF8000", 255, 128, 0, 0, 0, 0),
-        Record("夕焼けの空と海の色彩", 4, "5R", "4", "14", "BE0032", 190, 0, 50, 12.5f, -3.25f,
-               1.5f),
-        Record("ｶﾗｰ見本 Ⅱ①髙～", 5, "255", "128", "0", "FF8000", 255, 128, 0, -99, 50, -10),
+        StoredEntry("ABC", 1, "41.24", "21.26", "1.93", "FF8000", 255, 128, 0, 0, 0, 0),
+        StoredEntry("夕焼けの空と海の色彩", 4, "5R", "4", "14", "BE0032", 190, 0, 50, 12.5f, -3.25f,
+                    1.5f),
+        StoredEntry("ｶﾗｰ見本 Ⅱ①髙～", 5, "255", "128", "0", "FF8000", 255, 128, 0, -99, 50, -10),
     };
-}
-
-RecordList ListOf(const std::vector<ColorRecord>& entries) {
-    RecordList list;
-    list.SetRecordCount(int(entries.size()));
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        list[int(i) + 1] = entries[i];
-    return list;
 }
 
 } // namespace
@@ -83,6 +53,8 @@ private slots:
     void readLimitAndFileCount();
     void hugeFileReadsOnlyTheLimit();
     void unreadablePaths();
+    void openAsTheWindowDoes_data();
+    void openAsTheWindowDoes();
     void isDataFileName_data();
     void isDataFileName();
     void writeReplacesLongerFile();
@@ -138,8 +110,8 @@ void TestDataFile::recordLayout() {
 }
 
 void TestDataFile::cutBeforeDoubleByteCharacter() {
-    ColorRecord r = Record(QString(80, u'x') + "あ", SystemLab, "50", "ａｂｃｄｅ", "123456789あ",
-                           "767676", 118, 118, 118, 0, 0, 0);
+    ColorRecord r = StoredEntry(QString(80, u'x') + "あ", SystemLab, "50", "ａｂｃｄｅ",
+                                "123456789あ", "767676", 118, 118, 118, 0, 0, 0);
     QByteArray bytes(RecordSize, '\0');
     EncodeRecord(r, bytes.data());
     QCOMPARE(bytes, Fixture("cut.hl"));
@@ -265,6 +237,60 @@ void TestDataFile::unreadablePaths() {
         QVERIFY(!contents.error.isEmpty());
         QVERIFY(contents.records.empty());
     }
+}
+
+void TestDataFile::openAsTheWindowDoes_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes"); // a null array: no file of that name
+    QTest::addColumn<DataFileOutcome>("outcome");
+    QTest::addColumn<qint64>("fileCount");
+    QTest::addColumn<int>("records");
+    QTest::addColumn<QString>("message");
+    const QByteArray entries = Fixture("entries.hl");
+    const QByteArray record = entries.left(RecordSize);
+    QTest::newRow("entries") << "entries.hl" << entries << DataFileOutcome::Ok << qint64(3) << 3
+                             << QString();
+    // Refused by its name before it is opened: a missing file is not reported as missing.
+    QTest::newRow("name without .hl") << "entries.txt" << QByteArray() << DataFileOutcome::WrongType
+                                      << qint64(0) << 0 << "そのファイルはタイプが違います";
+    QTest::newRow("missing") << "missing.hl" << QByteArray() << DataFileOutcome::CannotRead
+                             << qint64(0) << 0 << "No such file or directory";
+    QTest::newRow("no data") << "system0.hl" << Fixture("system0.hl") << DataFileOutcome::NoData
+                             << qint64(2) << 0
+                             << "データがありません。またはファイル形式が違います。";
+    QTest::newRow("full document")
+        << "full.hl" << record.repeated(RecordCapacity) << DataFileOutcome::Ok
+        << qint64(RecordCapacity) << RecordCapacity << QString();
+    QTest::newRow("one record too many")
+        << "over.hl" << record.repeated(RecordCapacity + 1) << DataFileOutcome::TooMany
+        << qint64(RecordCapacity + 1) << 0
+        << "最大処理数を越えてしまいます。その操作はできません。";
+    // The records in reach are read first: no data among them is what the user hears of.
+    QTest::newRow("too many, no data")
+        << "over0.hl" << QByteArray(RecordSize, '\0') + record.repeated(RecordCapacity)
+        << DataFileOutcome::NoData << qint64(RecordCapacity + 1) << 0
+        << "データがありません。またはファイル形式が違います。";
+}
+
+void TestDataFile::openAsTheWindowDoes() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(DataFileOutcome, outcome);
+    QFETCH(qint64, fileCount);
+    QFETCH(int, records);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(name);
+    if (!bytes.isNull())
+        QVERIFY(WriteAll(path, bytes));
+    const DataFileContents contents = OpenDataFile(path);
+    QCOMPARE(contents.outcome, outcome);
+    QCOMPARE(contents.fileCount, fileCount);
+    QCOMPARE(int(contents.records.size()), records);
+    QCOMPARE(DataFileMessage(contents), message);
+    if (records > 0)
+        QCOMPARE(contents.records.front(), KnownEntries().front());
 }
 
 void TestDataFile::isDataFileName_data() {

@@ -14,6 +14,7 @@
 #include <limits>
 
 using namespace hueloom;
+using namespace hueloom::test;
 
 namespace {
 
@@ -572,9 +573,10 @@ void TestSettingsFile::startupOutOfRange() {
     // The other fields are not touched by one damaged field.
     const StartupSettings sound =
         StartupDefaults(RootRecord(), QStringLiteral("/opt/hueloom"), windowColour);
-    for (float ViewSettings::*other :
-         {&ViewSettings::DisplayGamma, &ViewSettings::Contrast, &ViewSettings::Brightness,
-          &ViewSettings::SwatchWidthMm, &ViewSettings::SwatchHeightMm}) {
+    using Field = float ViewSettings::*;
+    for (const Field other : std::initializer_list<Field>{
+             &ViewSettings::DisplayGamma, &ViewSettings::Contrast, &ViewSettings::Brightness,
+             &ViewSettings::SwatchWidthMm, &ViewSettings::SwatchHeightMm}) {
         if (other != member)
             QCOMPARE(s.view.*other, sound.view.*other);
     }

@@ -15,11 +15,10 @@ private slots:
         QFETCH(DisplayCase, c);
         UiFixture f;
         f.start();
-        Form_RGB& w = *f.form;
         if (c.gamma == 0) {
             // The user empties the gamma box of the options dialog.
-            w.Menu_Edit_Option->trigger();
-            w.optionForm().gam->clear();
+            f.main.Menu_Edit_Option->trigger();
+            f.options.gam->clear();
         }
         QCOMPARE(f.state->view.DisplayGamma, c.gamma);
         f.type(c.system, c.typed[0], c.typed[1], c.typed[2]);
@@ -29,15 +28,16 @@ private slots:
         const QString invalid = QStringLiteral("値が誤っています。確認してください。");
         for (const QString& m : c.messages)
             f.dialogs.expectMessage(m, m == invalid ? DefaultMessageTitle : WindowTitleText);
-        w.Command_D->click();
+        f.main.Command_D->click();
 
         QStringList shown;
         for (const ScriptedDialogs::Message& m : f.dialogs.messages())
             shown.append(m.text);
         QCOMPARE(shown, c.messages);
-        QCOMPARE(w.dataRGB->text(), c.hex.isEmpty() ? QStringLiteral("RGBHEX") : c.hex);
+        QCOMPARE(f.main.dataRGB->text(), c.hex.isEmpty() ? QStringLiteral("RGBHEX") : c.hex);
         QCOMPARE(f.state->rgb.HexText, c.hex);
-        QCOMPARE(w.ScreenTexts(), c.after);
+        QCOMPARE((ValueTexts{f.main.data1->text(), f.main.data2->text(), f.main.data3->text()}),
+                 c.after);
         if (c.outcome == DisplayOutcome::Invalid || c.outcome == DisplayOutcome::Shown)
             QCOMPARE(f.state->EntryInvalid, std::int16_t(c.outcome == DisplayOutcome::Invalid));
         VERIFY_DIALOGS(f);
