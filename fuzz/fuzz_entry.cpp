@@ -165,8 +165,7 @@ void CheckCsv(const QByteArray& input, const DisplayParams& view) {
     Expect(plainRows.refused == inputRefused, "the reader refuses other input than the plain one");
     bool plainErrors = false;
     QString plainRefused;
-    const QByteArray plainOutput =
-        reference::ConvertCsv(input, view, &plainErrors, &plainRefused);
+    const QByteArray plainOutput = reference::ConvertCsv(input, view, &plainErrors, &plainRefused);
     if (!refused.isEmpty())
         return;
     Expect(plainRows.rows == inputRows, "the reader's rows differ from the plain reading");

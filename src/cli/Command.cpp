@@ -136,7 +136,7 @@ bool Command::openDataFile(const QString& path, DataFileContents& contents, int*
     return false;
 }
 
-int RunCommand(Command& command, const QStringList& words, CommandContext& context) {
+int RunCommand(Command& command, const QStringList& words, CliContext& context) {
     if (words.contains(QLatin1String("--help")) || words.contains(QLatin1String("-h"))) {
         context.out.put(QStringView(command.help()));
         return 0;

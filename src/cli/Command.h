@@ -16,7 +16,7 @@ struct DataFileContents;
 inline const QString MessageUnknownSystem = QStringLiteral("表色系が不正です");
 
 // What a command works with.
-struct CommandContext {
+struct CliContext {
     Utf8Writer& out;          // standard output
     QString executableFolder; // ChooseProgramFolder finds Hueloom.ini's folder from it
 };
@@ -38,7 +38,7 @@ public:
     virtual QList<QCommandLineOption> options() const { return {}; }
 
     // Runs with the parsed arguments; returns the exit code.
-    virtual int run(const QCommandLineParser& arguments, CommandContext& context) = 0;
+    virtual int run(const QCommandLineParser& arguments, CliContext& context) = 0;
 
     // The usage lines, then every option with its description.
     QString help() const;
@@ -58,7 +58,7 @@ protected:
 
 // Parses the words after the verb and runs the command; --help or -h anywhere prints its
 // help instead.
-int RunCommand(Command& command, const QStringList& words, CommandContext& context);
+int RunCommand(Command& command, const QStringList& words, CliContext& context);
 
 // Writes text to standard error as it is.
 void PrintError(QStringView text);

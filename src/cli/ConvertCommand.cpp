@@ -264,7 +264,7 @@ int ConvertCommand::usageError(const QString& problem) const {
     return 2;
 }
 
-int ConvertCommand::run(const QCommandLineParser& arguments, CommandContext& context) {
+int ConvertCommand::run(const QCommandLineParser& arguments, CliContext& context) {
     DisplayParams values;
     for (const Parameter& p : parameters) {
         const QString name = QLatin1String(p.name);
@@ -317,7 +317,7 @@ int ConvertCommand::run(const QCommandLineParser& arguments, CommandContext& con
 }
 
 int ConvertCommand::convertCsv(const QCommandLineParser& arguments, const DisplayParams& parameters,
-                               CommandContext& context) const {
+                               CliContext& context) const {
     const QString inPath = arguments.value(QStringLiteral("csv"));
     QFile in(inPath);
     if (!in.open(QIODevice::ReadOnly))

@@ -40,13 +40,13 @@ public:
     const char* summary() const override { return "turn colour values into the display colour"; }
     const char* usage() const override;
     QList<QCommandLineOption> options() const override;
-    int run(const QCommandLineParser& arguments, CommandContext& context) override;
+    int run(const QCommandLineParser& arguments, CliContext& context) override;
     // One line naming the problem.
     int usageError(const QString& problem) const override;
 
 private:
     int convertCsv(const QCommandLineParser& arguments, const DisplayParams& parameters,
-                   CommandContext& context) const;
+                   CliContext& context) const;
 };
 
 } // namespace hueloom

@@ -61,7 +61,7 @@ QList<QCommandLineOption> ListCommand::options() const {
                                               "as JSON"))};
 }
 
-int ListCommand::run(const QCommandLineParser& arguments, CommandContext& context) {
+int ListCommand::run(const QCommandLineParser& arguments, CliContext& context) {
     const QStringList files = arguments.positionalArguments();
     const bool items = arguments.isSet(QStringLiteral("items"));
     const bool json = arguments.isSet(QStringLiteral("json"));
@@ -90,7 +90,7 @@ int ListCommand::run(const QCommandLineParser& arguments, CommandContext& contex
     return 0;
 }
 
-int CheckCommand::run(const QCommandLineParser& arguments, CommandContext& context) {
+int CheckCommand::run(const QCommandLineParser& arguments, CliContext& context) {
     const QStringList files = arguments.positionalArguments();
     if (files.size() != 1)
         return usageError({});
@@ -123,7 +123,7 @@ int CheckCommand::run(const QCommandLineParser& arguments, CommandContext& conte
     return exitCode;
 }
 
-int SettingsCommand::run(const QCommandLineParser& arguments, CommandContext& context) {
+int SettingsCommand::run(const QCommandLineParser& arguments, CliContext& context) {
     const QStringList files = arguments.positionalArguments();
     if (files.size() > 1)
         return usageError({});

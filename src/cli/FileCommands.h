@@ -13,7 +13,7 @@ public:
         return "usage: hueloom-cli list FILE.hl [--items | --json]\n";
     }
     QList<QCommandLineOption> options() const override;
-    int run(const QCommandLineParser& arguments, CommandContext& context) override;
+    int run(const QCommandLineParser& arguments, CliContext& context) override;
 };
 
 // hueloom-cli check FILE.hl
@@ -22,7 +22,7 @@ public:
     const char* name() const override { return "check"; }
     const char* summary() const override { return "check every entry of a data file"; }
     const char* usage() const override { return "usage: hueloom-cli check FILE.hl\n"; }
-    int run(const QCommandLineParser& arguments, CommandContext& context) override;
+    int run(const QCommandLineParser& arguments, CliContext& context) override;
 };
 
 // hueloom-cli settings [FILE]
@@ -33,7 +33,7 @@ public:
         return "show the settings file with the startup defaults";
     }
     const char* usage() const override { return "usage: hueloom-cli settings [FILE]\n"; }
-    int run(const QCommandLineParser& arguments, CommandContext& context) override;
+    int run(const QCommandLineParser& arguments, CliContext& context) override;
 };
 
 } // namespace hueloom

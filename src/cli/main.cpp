@@ -51,7 +51,7 @@ int main(int argc, char* argv[]) {
     }
     int exitCode = 0;
     if (command) {
-        CommandContext context{out, QCoreApplication::applicationDirPath()};
+        CliContext context{out, QCoreApplication::applicationDirPath()};
         exitCode = RunCommand(*command, args, context);
     } else if (first == QLatin1String("--version")) {
         out.put("hueloom-cli " HUELOOM_VERSION "\n");

@@ -95,14 +95,13 @@ bool EntryView::CheckEntry() {
 }
 
 DisplayOutcome EntryView::DisplayRequest() {
-    const EntryDisplay shown =
-        DisplayEntry(c_.model.view().ActiveSystem, c_.view.valueTexts(),
-                     [this](const EntryCheck& check) {
-                         c_.model.TakeCheck(check);
-                         ApplyCheck(check);
-                         c_.options.Fill(true);
-                         return DisplayParams(c_.model.view());
-                     });
+    const EntryDisplay shown = DisplayEntry(c_.model.view().ActiveSystem, c_.view.valueTexts(),
+                                            [this](const EntryCheck& check) {
+                                                c_.model.TakeCheck(check);
+                                                ApplyCheck(check);
+                                                c_.options.Fill(true);
+                                                return DisplayParams(c_.model.view());
+                                            });
     if (!shown.check.valid())
         c_.model.TakeCheck(shown.check);
     // The verdict goes under the default title, the check's and the gamma's own messages

@@ -49,7 +49,7 @@ void Rotate(double& a, double& b, float hue) {
     b = c * std::sin(h);
 }
 
-// The display colour from tristimulus values (white Y = 1), steps 6 to 12.
+// The display colour from tristimulus values (white Y = 1): matrix, gamma, contrast, brightness.
 Model FromTristimulus(double X, double Y, double Z, const Settings& s) {
     Model m;
     m.r = 3.5064 * X - 1.74 * Y - 0.5441 * Z;
