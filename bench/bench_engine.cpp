@@ -1,75 +1,42 @@
-// What users wait for in the colour engine: one display colour, and a batch of CSV rows
-// in-process and through the command-line tool. Each per-call figure carries its ratio to
-// a bare Lab→XYZ→RGB loop timed in the same run.
+// What users wait for in the colour engine: one display colour (the pipeline alone, and the
+// whole display request with its entry check), and a batch of CSV rows in-process and
+// through the command-line tool. Each per-call figure carries its ratio to a bare
+// Lab→XYZ→RGB loop timed in the same run.
+#include "BenchSupport.h"
 #include "ConvertCommand.h"
 #include "DisplayPipeline.h"
+#include "EntryDisplay.h"
+
+#include "QtBenchmarkMain.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <ctime>
 #include <vector>
-
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
+using hueloom::DisplayParams;
 using hueloom::ValueTexts;
-using hueloom::ViewSettings;
 using Clock = std::chrono::steady_clock;
 
 constexpr int csvRows = 100000;
 
-// CPU time of this thread: the machine is shared, and wall time would charge the pipeline
-// and the baseline for whatever else runs beside them.
-double ThreadNanoseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e9 + double(now.tv_nsec);
-}
-
-struct LabInput {
-    double L, a, b;
-};
+using bench::BareLabToRgb;
+using bench::LabInput;
+using bench::ThreadNanoseconds;
 
 // The same L*a*b* colours the pipeline's Lab case reads from its texts.
 constexpr std::array<LabInput, 4> labInputs = {
     {{50, 20, -30}, {75.5, -40.25, 12}, {5, 3, -2}, {92, 1.5, 60}}};
-
-// The arithmetic of the pipeline without its texts, checks and precision rules: the cube
-// rule, the matrix, the gamma and the rounding, all on doubles.
-std::uint32_t BareLabToRgb(const LabInput& in, double gamma) {
-    const double f = (in.L + 16) / 116;
-    const double x = std::pow(in.a / 500 + f, 3) * 95.0444 / 100;
-    double y = std::pow(f, 3);
-    const double z = std::pow(f - in.b / 200, 3) * 108.9814 / 100;
-    if (y <= 0.008856)
-        y = in.L / 903.29;
-    double rgb[3] = {3.5064 * x - 1.74 * y - 0.5441 * z, -1.069 * x + 1.9777 * y + 0.0352 * z,
-                     0.0563 * x - 0.197 * y + 1.0511 * z};
-    std::uint32_t packed = 0;
-    for (int i = 0; i < 3; ++i) {
-        double c = std::max(rgb[i], 0.0);
-        if (c > 0)
-            c = std::pow(c, 1 / gamma);
-        c = std::clamp(c, 0.0, 1.0);
-        packed |= std::uint32_t(std::nearbyint(255 * c)) << (8 * i);
-    }
-    return packed;
-}
 
 // Nanoseconds per call of the bare loop over n calls.
 double BaselineNanoseconds(std::int64_t n) {
@@ -104,26 +71,41 @@ std::vector<ValueTexts> EntriesOf(hueloom::ColorSystem system) {
     }
 }
 
-void BM_ComputeDisplayColor(benchmark::State& state) {
-    ViewSettings view;
-    view.ActiveSystem = hueloom::ColorSystem(state.range(0));
-    const std::vector<ValueTexts> entries = EntriesOf(view.ActiveSystem);
+// Times one call per entry, round and round, and reports it beside the bare loop.
+template <typename Call> void PerEntry(benchmark::State& state, const Call& call) {
+    DisplayParams params;
+    params.ActiveSystem = hueloom::ColorSystem(state.range(0));
+    const std::vector<ValueTexts> entries = EntriesOf(params.ActiveSystem);
     std::size_t next = 0;
     const double start = ThreadNanoseconds();
     for (auto _ : state) {
-        hueloom::DisplayResult result = hueloom::ComputeDisplayColor(view, entries[next]);
+        auto result = call(params, entries[next]);
         benchmark::DoNotOptimize(result);
         next = next + 1 == entries.size() ? 0 : next + 1;
     }
-    const double pipeline = (ThreadNanoseconds() - start) / double(state.iterations());
-    // Enough bare calls for a steady figure, measured right after the pipeline.
+    const double measured = (ThreadNanoseconds() - start) / double(state.iterations());
+    // Enough bare calls for a steady figure, measured right after.
     const double baseline = BaselineNanoseconds(std::max<std::int64_t>(state.iterations(), 200000));
     state.counters["baseline_ns"] = baseline;
-    state.counters["ratio"] = pipeline / baseline;
+    state.counters["ratio"] = measured / baseline;
     state.counters["target_ratio"] = 3;
-    state.SetLabel(hueloom::SystemDataLabel(view.ActiveSystem).toStdString());
+    state.SetLabel(hueloom::SystemDataLabel(params.ActiveSystem).toStdString());
+}
+
+void BM_ComputeDisplayColor(benchmark::State& state) {
+    PerEntry(state, [](const DisplayParams& params, const ValueTexts& texts) {
+        return hueloom::ComputeDisplayColor(params, texts);
+    });
 }
 BENCHMARK(BM_ComputeDisplayColor)->DenseRange(hueloom::SystemXYZ, hueloom::SystemRGB);
+
+// The display request as the window and the command-line tool run it: check, then colour.
+void BM_DisplayRequest(benchmark::State& state) {
+    PerEntry(state, [](const DisplayParams& params, const ValueTexts& texts) {
+        return hueloom::DisplayEntry(params, texts);
+    });
+}
+BENCHMARK(BM_DisplayRequest)->DenseRange(hueloom::SystemXYZ, hueloom::SystemRGB);
 
 void BM_BareLabToRgb(benchmark::State& state) {
     double gamma = 2.2;
@@ -195,10 +177,10 @@ void AddRowRate(benchmark::State& state) {
 
 void BM_ConvertCsv(benchmark::State& state) {
     const QByteArray input = GeneratedCsv(csvRows);
-    const ViewSettings view;
+    const DisplayParams params;
     for (auto _ : state) {
         bool errors = false;
-        QByteArray output = hueloom::ConvertCsv(input, view, &errors);
+        QByteArray output = hueloom::ConvertCsv(input, params, &errors);
         benchmark::DoNotOptimize(output);
     }
     AddRowRate(state);
@@ -217,21 +199,19 @@ void BM_CliConvertCsv(benchmark::State& state) {
         return;
     }
     file.close();
+    double cpu = 0;
     for (auto _ : state) {
-        QProcess process;
-        const auto start = Clock::now();
-        process.start(
-            QStringLiteral(HUELOOM_CLI_PATH),
-            {QStringLiteral("convert"), QStringLiteral("--csv"), in, QStringLiteral("-o"), out});
-        const bool finished = process.waitForFinished(120000);
-        const std::chrono::duration<double> spent = Clock::now() - start;
+        const bench::ProcessRun run = bench::RunProcess(
+            {HUELOOM_CLI_PATH, "convert", "--csv", in.toStdString(), "-o", out.toStdString()});
         // Exit 1 only says that some rows were bad.
-        if (!finished || process.exitStatus() != QProcess::NormalExit || process.exitCode() > 1) {
+        if (!run.ok || run.exitCode > 1) {
             state.SkipWithError("hueloom-cli failed");
             return;
         }
-        state.SetIterationTime(spent.count());
+        state.SetIterationTime(run.wallSeconds);
+        cpu += run.cpuSeconds;
     }
+    state.counters["process_cpu_ms"] = 1000 * cpu / double(state.iterations());
     QFile written(out);
     if (!written.open(QIODevice::ReadOnly) || written.readAll().count('\n') != csvRows + 1)
         state.SkipWithError("the output does not have one line per row");
@@ -241,8 +221,7 @@ BENCHMARK(BM_CliConvertCsv)->Unit(benchmark::kMillisecond)->UseManualTime()->Ite
 
 // Peak memory of the command on a million rows, to a file (-o) and to standard output.
 // The batch is streamed, so its peak must not grow with the rows. The figure is the
-// child's maximum resident set from wait4. The child is forked: a vfork-style spawn would
-// charge it with this process's own peak when it execs.
+// child's maximum resident set from wait4.
 void BM_CliCsvPeakMemory(benchmark::State& state) {
     constexpr int rows = 1000000;
     constexpr int piece = 50000;
@@ -263,33 +242,23 @@ void BM_CliCsvPeakMemory(benchmark::State& state) {
         }
     }
     file.close();
-    const QByteArray cli = HUELOOM_CLI_PATH;
-    std::vector<const char*> args = {cli.constData(), "convert", "--csv", in.constData()};
+    std::vector<std::string> args = {HUELOOM_CLI_PATH, "convert", "--csv", in.toStdString()};
     if (toFile) {
         args.push_back("-o");
-        args.push_back(out.constData());
+        args.push_back(out.toStdString());
     }
-    args.push_back(nullptr);
-    double peakMb = 0;
+    double peakMb = 0, cpu = 0;
     for (auto _ : state) {
-        const auto start = Clock::now();
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            const int null = ::open("/dev/null", O_WRONLY);
-            ::dup2(null, 1);
-            ::execv(cli.constData(), const_cast<char* const*>(args.data()));
-            ::_exit(127);
-        }
-        int status = 0;
-        rusage usage{};
-        if (pid < 0 || ::wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) ||
-            WEXITSTATUS(status) > 1) {
+        const bench::ProcessRun run = bench::RunProcess(args);
+        if (!run.ok || run.exitCode > 1) {
             state.SkipWithError("hueloom-cli failed");
             return;
         }
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-        peakMb = std::max(peakMb, double(usage.ru_maxrss) / 1024); // ru_maxrss is in KiB
+        state.SetIterationTime(run.wallSeconds);
+        peakMb = std::max(peakMb, run.peakMb);
+        cpu += run.cpuSeconds;
     }
+    state.counters["process_cpu_ms"] = 1000 * cpu / double(state.iterations());
     if (toFile) {
         QFile written(QFile::decodeName(out));
         if (!written.open(QIODevice::ReadOnly) || written.readAll().count('\n') != rows + 1)
@@ -309,11 +278,5 @@ BENCHMARK(BM_CliCsvPeakMemory)
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksWithQt(argc, argv);
 }

@@ -1,14 +1,22 @@
 // What users wait for in the files: opening a document of 32000 entries and saving it.
 // Each figure carries its ratio to a raw read or raw atomic write of the same bytes,
 // measured in the same run.
+#include "BenchSupport.h"
+#include "Cp932.h"
 #include "DataFile.h"
+
+#include "QtBenchmarkMain.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -16,28 +24,8 @@
 namespace {
 
 using namespace hueloom;
+using bench::FullDocument;
 using Clock = std::chrono::steady_clock;
-
-// A full document: item texts in ASCII and in Japanese, every system.
-RecordList FullDocument() {
-    RecordList list;
-    list.SetRecordCount(RecordCapacity);
-    for (int n = 1; n <= RecordCapacity; ++n) {
-        ColorRecord& r = list[n];
-        r.ItemText = n % 3 == 0 ? QStringLiteral("夕焼けの空 %1 番").arg(n)
-                                : QStringLiteral("sample %1 measured under D65").arg(n);
-        r.System = std::int16_t(n % 5 + 1);
-        r.Value1 = r.System == SystemMunsell ? QStringLiteral("5R") : QStringLiteral("41.24");
-        r.Value2 = QStringLiteral("21.26");
-        r.Value3 = QStringLiteral("1.93");
-        r.HexText = QStringLiteral("FF8000");
-        r.R = 255;
-        r.G = 128;
-        r.B = 0;
-        r.LineEnd = QStringLiteral("\r\n");
-    }
-    return list;
-}
 
 double Seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
@@ -115,6 +103,42 @@ void BM_SaveDocument(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveDocument)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// What the code page costs a fresh process: this program started again with
+// --cp932-first-use times its first encode and decode there, where every start pays it
+// (building the tables from a converter at run time took milliseconds).
+constexpr char firstUseFlag[] = "--cp932-first-use";
+
+void BM_Cp932FirstUse(benchmark::State& state) {
+    const QString self = QCoreApplication::applicationFilePath();
+    for (auto _ : state) {
+        QProcess process;
+        process.start(self, {QString::fromLatin1(firstUseFlag)});
+        if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+            state.SkipWithError("the probe failed");
+            return;
+        }
+        state.SetIterationTime(process.readAllStandardOutput().trimmed().toDouble() / 1e9);
+    }
+}
+BENCHMARK(BM_Cp932FirstUse)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(5);
+
+int FirstUseProbe() {
+    // Qt's own first steps (the first allocations, its Unicode tables) are not the codec's.
+    const QByteArray warm = QStringLiteral("夕焼け %1").arg(1).toUtf8();
+    benchmark::DoNotOptimize(warm);
+    const auto start = Clock::now();
+    const QByteArray bytes = EncodeCp932(QStringLiteral("夕焼けの空"));
+    const QString text = DecodeCp932(bytes);
+    const auto spent = std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+    benchmark::DoNotOptimize(text);
+    std::printf("%.0f\n", spent);
+    return 0;
+}
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], firstUseFlag) == 0)
+        return FirstUseProbe();
+    return RunBenchmarksWithQt(argc, argv);
+}

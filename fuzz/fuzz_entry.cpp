@@ -2,12 +2,16 @@
 // check of every colour system, the display pipeline and the CSV batch. Whatever comes in,
 // no NaN or out-of-range channel may reach a channel or a hex text.
 //
+// The batch is also held against the plain conversion of CsvReference.h, byte for byte.
+//
 // Input: the first byte picks the display parameters; the rest is the text. For entries the
 // text is cut at its first two "|" into the three value texts.
 #include "ConvertCommand.h"
 #include "Csv.h"
+#include "CsvReference.h"
 #include "DisplayPipeline.h"
 #include "EntryCheck.h"
+#include "EntryDisplay.h"
 #include "TextFunctions.h"
 
 #include <cmath>
@@ -32,13 +36,13 @@ void Expect(bool condition, const char* what) {
         Fail(what);
 }
 
-ViewSettings ViewFrom(std::uint8_t c) {
+DisplayParams ViewFrom(std::uint8_t c) {
     // Gammas beyond what the options dialog allows, and two the pipeline must refuse.
     static const float gammas[] = {2.2f, 1.0f, 0.45f, 1e-3f, 1e-30f, 30.0f, 1e30f, 0.0f, -1.0f};
     static const float contrasts[] = {0, 99, -99, 50};
     static const float brightnesses[] = {0, 50, -50};
     static const float hues[] = {0, 10, -10};
-    ViewSettings view;
+    DisplayParams view;
     view.DisplayGamma = gammas[c % 9];
     view.Contrast = contrasts[(c / 9) % 4];
     view.Brightness = brightnesses[(c / 36) % 3];
@@ -56,7 +60,7 @@ bool IsHexText(const QString& text) {
     return true;
 }
 
-void CheckResult(const DisplayResult& result, const ViewSettings& view) {
+void CheckResult(const DisplayResult& result, const DisplayParams& view) {
     if (!(view.DisplayGamma > 0)) {
         Expect(result.status == PipelineStatus::GammaNotPositive, "ran with a gamma <= 0");
         return;
@@ -115,13 +119,24 @@ ValueTexts SplitTexts(const QString& text) {
     return texts;
 }
 
-void CheckEntry(ViewSettings view, const ValueTexts& texts) {
+void CheckEntry(DisplayParams view, const ValueTexts& texts) {
     for (int system = SystemXYZ; system <= SystemRGB; ++system) {
         view.ActiveSystem = ColorSystem(system);
         const EntryCheck check = ValidateEntry(system, texts);
         Expect(check.EntryInvalid == 0 || check.EntryInvalid == 1, "EntryInvalid not 0 or 1");
-        if (check.valid())
-            CheckResult(ComputeDisplayColor(view, check.texts), view);
+        if (check.valid()) {
+            const DisplayResult read = ComputeDisplayColor(view, check.texts);
+            CheckResult(read, view);
+            // The check's reading, where the pipeline takes it, must change nothing.
+            const DisplayResult reused = ComputeDisplayColor(view, check);
+            Expect(reused.status == read.status && reused.values == read.values &&
+                       reused.texts == read.texts && reused.rgb.HexText == read.rgb.HexText &&
+                       reused.munsell.MunsellHueText == read.munsell.MunsellHueText,
+                   "the check's reading differs from the pipeline's");
+        }
+        // The display request: a message for everything not shown, none for a colour.
+        const EntryDisplay shown = DisplayEntry(view, texts);
+        Expect(shown.shown() == shown.messages.isEmpty(), "messages do not match the outcome");
         // Unchecked texts must not break the pipeline either.
         CheckResult(ComputeDisplayColor(view, texts), view);
     }
@@ -138,17 +153,24 @@ bool IsChannelText(const QString& text, int* value) {
     return *value <= 255;
 }
 
-void CheckCsv(const QByteArray& input, ViewSettings view) {
-    if (!(view.DisplayGamma > 0))
-        view.DisplayGamma = 2.2f; // the command line never passes such a gamma
+void CheckCsv(const QByteArray& input, const DisplayParams& view) {
     bool errors = false;
     QString refused;
     const QByteArray output = ConvertCsv(input, view, &errors, &refused);
     QString inputRefused;
     const std::vector<QStringList> inputRows = ParseCsv(input, &inputRefused);
     Expect(refused == inputRefused, "the batch and the reader disagree on refusing the input");
+    // The plain way gives the same rows, the same refusal and the same bytes.
+    const reference::Csv plainRows = reference::ReadCsv(input);
+    Expect(plainRows.refused == inputRefused, "the reader refuses other input than the plain one");
+    bool plainErrors = false;
+    QString plainRefused;
+    const QByteArray plainOutput = reference::ConvertCsv(input, view, &plainErrors, &plainRefused);
     if (!refused.isEmpty())
         return;
+    Expect(plainRows.rows == inputRows, "the reader's rows differ from the plain reading");
+    Expect(output == plainOutput && errors == plainErrors,
+           "the batch's output differs from the plain conversion");
     QString outputRefused;
     const std::vector<QStringList> rows = ParseCsv(output, &outputRefused);
     Expect(outputRefused.isEmpty(), "the output does not read back");
@@ -184,7 +206,7 @@ void CheckCsv(const QByteArray& input, ViewSettings view) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0)
         return 0;
-    const ViewSettings view = ViewFrom(data[0]);
+    const DisplayParams view = ViewFrom(data[0]);
     const QByteArray payload(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
 
     // The same bytes as UTF-8 and as UTF-16 code units (lone surrogates included).

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds every libFuzzer target (fuzz_*) with clang in build-fuzz/ and runs each for a few
-# seconds over a copy of its seed corpus (fuzz/corpus/NAME for fuzz_NAME), so the repository
-# is never written. Exits non-zero when a target crashes; its crash input is kept in
-# build-fuzz/fuzz-artifacts/.
+# seconds over a corpus started from a copy of its seeds (the files listed in
+# build-fuzz/fuzz/fuzz_NAME.seeds: tests/fixtures for the file readers, fuzz/corpus/entry
+# for the number texts), so the repository is never written. Exits non-zero when a target
+# crashes; its crash input is kept in build-fuzz/fuzz-artifacts/.
 #   scripts/fuzz-smoke.sh [SECONDS]    seconds per target, default 20
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -30,8 +31,11 @@ for bin in "$build"/fuzz/fuzz_*; do
   name="$(basename "$bin")"
   found=$((found + 1))
   mkdir -p "$work/$name/corpus" "$work/$name/artifacts"
-  seeds="fuzz/corpus/${name#fuzz_}"
-  [ -d "$seeds" ] && cp -R "$seeds"/. "$work/$name/corpus/"
+  if [ -f "$bin.seeds" ]; then
+    while IFS= read -r seed; do
+      [ -n "$seed" ] && cp "$seed" "$work/$name/corpus/"
+    done <"$bin.seeds"
+  fi
   echo "== $name: ${seconds}s"
   if "$bin" -max_total_time="$seconds" -print_final_stats=1 \
       -artifact_prefix="$work/$name/artifacts/" "$work/$name/corpus" >"$work/$name.log" 2>&1; then

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the system packages Hueloom needs to build, test and run.
 # Idempotent: asks dpkg first and calls apt-get only for what is missing.
+#   HUELOOM_SKIP_DEPS=1   check and install nothing (a machine that has the packages under
+#                         other names, or that is not Debian)
 set -euo pipefail
 
 packages=(
@@ -11,6 +13,20 @@ packages=(
   xvfb xauth poppler-utils
   libbenchmark-dev clang clang-format
 )
+
+if [ "${HUELOOM_SKIP_DEPS:-0}" = 1 ]; then
+  exit 0
+fi
+
+if ! command -v dpkg-query >/dev/null 2>&1; then
+  cat >&2 <<MSG
+setup-deps: dpkg-query not found, so the packages cannot be checked here (this script
+knows Debian 12 and its package names). Install these or your system's counterparts:
+  ${packages[*]}
+then run again with HUELOOM_SKIP_DEPS=1 to skip this check.
+MSG
+  exit 1
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -23,7 +39,14 @@ done
 
 echo "Installing: ${missing[*]}"
 sudo_cmd=()
-[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null 2>&1; then
+    echo "setup-deps: not root and no sudo: install as root:" >&2
+    echo "  apt-get install --no-install-recommends ${missing[*]}" >&2
+    exit 1
+  fi
+  sudo_cmd=(sudo)
+fi
 export DEBIAN_FRONTEND=noninteractive
 "${sudo_cmd[@]}" apt-get update -qq
 "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,8 +1,6 @@
 #include "ConvertCommand.h"
 
-#include "ColorSystem.h"
 #include "Csv.h"
-#include "EntryDisplay.h"
 #include "Json.h"
 
 #include "AtomicWrite.h"
@@ -11,60 +9,17 @@
 #include <QFile>
 #include <QLocale>
 
-#include <cerrno>
+#include <cmath>
+#include <optional>
 
 namespace hueloom {
 
-namespace {
-
-CommandOutput UsageError(const QString& problem) {
-    CommandOutput result;
-    result.err = "hueloom-cli convert: " + problem.toUtf8() + " (see hueloom-cli convert --help)\n";
-    result.exitCode = 2;
-    return result;
+EntryDisplay ConvertEntry(const DisplayParams& parameters, ColorSystem system,
+                          const ValueTexts& texts) {
+    DisplayParams params = parameters;
+    params.ActiveSystem = system;
+    return DisplayEntry(params, texts);
 }
-
-QByteArray EntryJson(const EntryDisplay& shown) {
-    const ValueTexts& texts = shown.texts();
-    JsonObject json;
-    json.boolean("valid", shown.valid())
-        .raw("messages", JsonStringArray(shown.messages))
-        .raw("texts", JsonStringArray({texts[0], texts[1], texts[2]}));
-    if (shown.shown()) {
-        const EntryValues& v = shown.result.values;
-        const DisplayRgb& rgb = shown.result.rgb;
-        json.raw("values",
-                 '[' + JsonNumber(v.V1) + ',' + JsonNumber(v.V2) + ',' + JsonNumber(v.V3) + ']')
-            .text("hex", rgb.HexText)
-            .raw("rgb", '[' + QByteArray::number(rgb.R) + ',' + QByteArray::number(rgb.G) + ',' +
-                            QByteArray::number(rgb.B) + ']');
-    } else {
-        json.raw("values", "null").raw("hex", "null").raw("rgb", "null");
-    }
-    return json.bytes() + '\n';
-}
-
-struct Parameter {
-    const char* name;
-    double low;
-    double high;
-    bool lowExclusive;
-};
-
-// Reads a correction or gamma; empty optional on a text that is no number or out of range.
-std::optional<float> ParseParameter(const QString& text, const Parameter& p) {
-    bool ok = false;
-    const double v = QLocale::c().toDouble(text.trimmed(), &ok);
-    if (!ok || !std::isfinite(v))
-        return std::nullopt;
-    if (p.lowExclusive ? !(v > p.low) : !(v >= p.low))
-        return std::nullopt;
-    if (!(v <= p.high))
-        return std::nullopt;
-    return static_cast<float>(v);
-}
-
-} // namespace
 
 int ParseSystemArgument(const QString& word) {
     if (const auto code = SystemFromTypeText(word))
@@ -78,241 +33,322 @@ int ParseSystemArgument(const QString& word) {
 
 namespace {
 
-const QStringList CsvInputHeader = {QStringLiteral("item"), QStringLiteral("type"),
-                                    QStringLiteral("v1"), QStringLiteral("v2"),
-                                    QStringLiteral("v3")};
+// Turns the rows of one batch into output rows. The value texts keep their buffers and the
+// colour system of the last type text is kept from row to row, so that a row in plain ASCII
+// allocates nothing here.
+class CsvRowConverter {
+public:
+    explicit CsvRowConverter(const DisplayParams& parameters) : parameters_(parameters) {}
 
-// One output row for an input row; failed tells whether it could not be shown.
-QStringList ConvertCsvRow(const QStringList& row, const ViewSettings& view, bool* failed) {
-    auto cell = [&row](int c) {
-        return c < row.size() ? row[c] : QString();
-    };
-    const ValueTexts texts = {PrepareValueText(cell(2)), PrepareValueText(cell(3)),
-                              PrepareValueText(cell(4))};
-    QStringList fields = {cell(0), cell(1)};
-    const auto system = SystemFromTypeText(cell(1));
-    if (!system) {
-        *failed = true;
-        fields << texts[0] << texts[1] << texts[2] << QString() << QString() << QString()
-               << QString() << QStringLiteral("表色系が不正です");
-        return fields;
-    }
-    ViewSettings rowView = view;
-    rowView.ActiveSystem = *system;
-    const EntryDisplay shown = DisplayEntry(rowView, texts);
-    const ValueTexts& after = shown.texts();
-    fields << after[0] << after[1] << after[2];
-    if (shown.shown()) {
+    // Writes the output row of the reader's row; false when it cannot be shown.
+    bool convert(const CsvReader& row, Utf8Writer& out) {
+        for (int i = 0; i < 3; ++i)
+            PrepareValueCell(row.field(2 + i), texts_[std::size_t(i)]);
+        PutCsvField(out, row.field(0));
+        out.put(',');
+        PutCsvField(out, row.field(1));
+        out.put(',');
+        const std::optional<ColorSystem> system = systemOf(row.field(1));
+        if (!system) {
+            PutTexts(out, texts_);
+            PutError(out, MessageUnknownSystem);
+            return false;
+        }
+        const EntryDisplay shown = ConvertEntry(parameters_, *system, texts_);
+        PutTexts(out, shown.texts());
+        if (!shown.shown()) {
+            PutError(out, shown.messages.join(QStringLiteral(" / ")));
+            return false;
+        }
         const DisplayRgb& rgb = shown.result.rgb;
-        fields << rgb.HexText << QString::number(rgb.R) << QString::number(rgb.G)
-               << QString::number(rgb.B) << QString();
-        *failed = false;
-    } else {
-        fields << QString() << QString() << QString() << QString()
-               << shown.messages.join(QStringLiteral(" / "));
-        *failed = true;
+        out.put(',');
+        PutCsvField(out, rgb.HexText);
+        for (const int channel : {rgb.R, rgb.G, rgb.B}) {
+            out.put(',');
+            out.putInt(channel);
+        }
+        out.put(",\r\n");
+        return true;
     }
-    return fields;
-}
 
-CommandOutput FileFailure(const QString& file, const QString& problem) {
-    return CommandFailure("convert", file + QStringLiteral(": ") + problem, 2);
+private:
+    // A value cell as the spreadsheet import takes it (PrepareValueText), into text.
+    static void PrepareValueCell(QByteArrayView cell, QString& text) {
+        if (!IsAscii(cell)) {
+            text = PrepareValueText(QString::fromUtf8(cell));
+            return;
+        }
+        // ASCII needs no narrowing: only the trailing blanks and controls go.
+        while (!cell.isEmpty() && uchar(cell.back()) <= 0x20)
+            cell.chop(1);
+        text.resize(cell.size());
+        char16_t* units = reinterpret_cast<char16_t*>(text.data());
+        for (const char c : cell)
+            *units++ = uchar(c);
+    }
+
+    static void PutTexts(Utf8Writer& out, const ValueTexts& texts) {
+        PutCsvField(out, texts[0]);
+        out.put(',');
+        PutCsvField(out, texts[1]);
+        out.put(',');
+        PutCsvField(out, texts[2]);
+    }
+
+    // Empty colour columns and the error.
+    static void PutError(Utf8Writer& out, const QString& error) {
+        out.put(",,,,,");
+        PutCsvField(out, error);
+        out.put("\r\n");
+    }
+
+    std::optional<ColorSystem> systemOf(QByteArrayView type) {
+        if (!known_ || type != lastType_) {
+            lastType_ = type.toByteArray();
+            lastSystem_ = SystemFromTypeText(QString::fromUtf8(type));
+            known_ = true;
+        }
+        return lastSystem_;
+    }
+
+    DisplayParams parameters_;
+    ValueTexts texts_;
+    bool known_ = false;
+    QByteArray lastType_;
+    std::optional<ColorSystem> lastSystem_;
+};
+
+// The first row is a header when its texts read exactly so.
+bool IsInputHeader(const CsvReader& row) {
+    static const QStringList header = {QStringLiteral("item"), QStringLiteral("type"),
+                                       QStringLiteral("v1"), QStringLiteral("v2"),
+                                       QStringLiteral("v3")};
+    return row.fieldCount() == header.size() && row.fields() == header;
 }
 
 } // namespace
 
-CsvBatch ConvertCsvStream(QIODevice& input, const ViewSettings& view, const CsvSink& sink) {
-    // Rows are handed on in pieces of about this size, so memory does not grow with them.
-    constexpr qsizetype piece = 1 << 16;
+CsvBatch ConvertCsvStream(QIODevice& input, const DisplayParams& parameters, Utf8Writer& out) {
     CsvBatch batch;
     CsvReader reader(input);
-    QByteArray out;
-    out.reserve(piece + 4096);
-    AppendCsvRow(out, CsvInputHeader + QStringList{QStringLiteral("hex"), QStringLiteral("r"),
-                                                   QStringLiteral("g"), QStringLiteral("b"),
-                                                   QStringLiteral("error")});
-    QStringList row;
-    for (bool first = true; reader.next(row); first = false) {
-        if (first && row == CsvInputHeader)
+    CsvRowConverter converter(parameters);
+    out.put("item,type,v1,v2,v3,hex,r,g,b,error\r\n");
+    for (bool first = true; reader.next(); first = false) {
+        if (first && IsInputHeader(reader))
             continue;
-        bool failed = false;
-        AppendCsvRow(out, ConvertCsvRow(row, view, &failed));
-        batch.hadErrors = batch.hadErrors || failed;
-        if (out.size() >= piece) {
-            if (!sink(out)) {
-                batch.stopped = true;
-                return batch;
-            }
-            out.clear();
+        if (!converter.convert(reader, out))
+            batch.hadErrors = true;
+        if (out.failed()) {
+            batch.stopped = true;
+            return batch;
         }
     }
     batch.refused = reader.error();
-    if (batch.refused.isEmpty() && !sink(out))
-        batch.stopped = true;
     return batch;
 }
 
-QByteArray ConvertCsv(const QByteArray& input, const ViewSettings& view, bool* hadErrors,
+QByteArray ConvertCsv(const QByteArray& input, const DisplayParams& parameters, bool* hadErrors,
                       QString* refused) {
     QBuffer buffer;
     buffer.setData(input);
     buffer.open(QIODevice::ReadOnly);
-    QByteArray out;
-    const CsvBatch batch = ConvertCsvStream(buffer, view, [&out](QByteArrayView piece) {
-        out += piece;
-        return true;
-    });
+    Utf8Buffer out;
+    const CsvBatch batch = ConvertCsvStream(buffer, parameters, out.writer());
     if (hadErrors)
         *hadErrors = batch.hadErrors;
     if (refused)
         *refused = batch.refused;
-    return out;
+    return out.take();
 }
 
-CommandOutput CommandFailure(const char* command, const QString& problem, int exitCode) {
-    CommandOutput out;
-    out.err = QByteArray("hueloom-cli ") + command + ": " + problem.toUtf8() + '\n';
-    out.exitCode = exitCode;
-    return out;
+namespace {
+
+struct Parameter {
+    const char* name;
+    const char* valueName;
+    const char* description;
+    double low;
+    double high;
+    bool rangeTold; // the usage error names the range
+    float DisplayParams::*field;
+};
+
+const Parameter parameters[] = {
+    // A gamma of 0 or below is the display request's to refuse, as in the window.
+    {"gamma", "G", "display gamma, greater than 0 (default 2.2)", -1e30, 1e30, false,
+     &DisplayParams::DisplayGamma},
+    {"contrast", "K", "contrast correction, -99 to 99 (default 0)", -99, 99, true,
+     &DisplayParams::Contrast},
+    {"brightness", "B", "brightness correction, -50 to 50 (default 0)", -50, 50, true,
+     &DisplayParams::Brightness},
+    {"hue", "H", "hue correction, -10 to 10 (default 0)", -10, 10, true,
+     &DisplayParams::HueCorrection},
+};
+
+// Reads a correction or gamma; empty on a text that is no number or out of range.
+std::optional<float> ParseParameter(const QString& text, const Parameter& p) {
+    bool ok = false;
+    const double v = QLocale::c().toDouble(text.trimmed(), &ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    if (!(v >= p.low && v <= p.high))
+        return std::nullopt;
+    return static_cast<float>(v);
 }
 
-CommandOutput RunConvert(const QStringList& args, std::FILE* standardOutput) {
-    ViewSettings view;
-    bool json = false;
-    QString csvIn, csvOut;
-    bool haveCsv = false, haveOut = false;
-    QStringList positional;
-
-    const Parameter gamma{"--gamma", 0, 1e30, true};
-    const Parameter contrast{"--contrast", -99, 99, false};
-    const Parameter brightness{"--brightness", -50, 50, false};
-    const Parameter hue{"--hue", -10, 10, false};
-
-    bool onlyPositional = false;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        QString word = args[i];
-        if (onlyPositional ||
-            !(word.startsWith(QLatin1String("--")) || word == QLatin1String("-o")) ||
-            (word.size() > 2 && !word[2].isLetter())) {
-            if (word == QLatin1String("--") && !onlyPositional) {
-                onlyPositional = true;
-                continue;
-            }
-            positional.append(word);
-            continue;
-        }
-        QString value;
-        bool inlineValue = false;
-        if (const qsizetype eq = word.indexOf(u'='); eq > 0) {
-            value = word.mid(eq + 1);
-            word = word.left(eq);
-            inlineValue = true;
-        }
-        if (word == QLatin1String("--json")) {
-            json = true;
-            continue;
-        }
-        if (!inlineValue) {
-            if (i + 1 >= args.size())
-                return UsageError(word + QStringLiteral(" needs a value"));
-            value = args[++i];
-        }
-        if (word == QLatin1String("--csv")) {
-            csvIn = value;
-            haveCsv = true;
-        } else if (word == QLatin1String("-o") || word == QLatin1String("--output")) {
-            csvOut = value;
-            haveOut = true;
-        } else {
-            const Parameter* p = nullptr;
-            float* target = nullptr;
-            if (word == QLatin1String(gamma.name)) {
-                p = &gamma;
-                target = &view.DisplayGamma;
-            } else if (word == QLatin1String(contrast.name)) {
-                p = &contrast;
-                target = &view.Contrast;
-            } else if (word == QLatin1String(brightness.name)) {
-                p = &brightness;
-                target = &view.Brightness;
-            } else if (word == QLatin1String(hue.name)) {
-                p = &hue;
-                target = &view.HueCorrection;
-            } else {
-                return UsageError(QStringLiteral("unknown option ") + word);
-            }
-            const auto parsed = ParseParameter(value, *p);
-            if (!parsed) {
-                const QString range =
-                    p == &gamma ? QStringLiteral("a number greater than 0")
-                                : QStringLiteral("a number from %1 to %2").arg(p->low).arg(p->high);
-                return UsageError(word + QStringLiteral(" takes ") + range +
-                                  QStringLiteral(", not \"") + value + u'"');
-            }
-            *target = *parsed;
-        }
+void PutEntryJson(Utf8Writer& out, const EntryDisplay& shown) {
+    JsonObject json(out);
+    json.boolean("valid", shown.valid());
+    PutJsonStringArray(json.key("messages"), shown.messages);
+    const ValueTexts& texts = shown.texts();
+    PutJsonStringArray(json.key("texts"), {texts[0], texts[1], texts[2]});
+    if (shown.shown()) {
+        const EntryValues& v = shown.result.values;
+        Utf8Writer& values = json.key("values");
+        values.put('[');
+        PutJsonNumber(values, v.V1);
+        values.put(',');
+        PutJsonNumber(values, v.V2);
+        values.put(',');
+        PutJsonNumber(values, v.V3);
+        values.put(']');
+        const DisplayRgb& rgb = shown.result.rgb;
+        json.text("hex", rgb.HexText);
+        Utf8Writer& channels = json.key("rgb");
+        channels.put('[');
+        channels.putInt(rgb.R);
+        channels.put(',');
+        channels.putInt(rgb.G);
+        channels.put(',');
+        channels.putInt(rgb.B);
+        channels.put(']');
+    } else {
+        json.null("values").null("hex").null("rgb");
     }
+    json.end();
+    out.put('\n');
+}
 
-    CommandOutput result;
-    if (haveCsv) {
+} // namespace
+
+const char* ConvertCommand::usage() const {
+    return "usage: hueloom-cli convert [--gamma G] [--contrast K] [--brightness B] [--hue H] "
+           "[--json] SYSTEM V1 V2 V3\n"
+           "       hueloom-cli convert --csv IN.csv [-o OUT.csv] [--gamma G] [--contrast K] "
+           "[--brightness B] [--hue H]\n";
+}
+
+QList<QCommandLineOption> ConvertCommand::options() const {
+    QList<QCommandLineOption> options;
+    for (const Parameter& p : parameters) {
+        options.append(QCommandLineOption(QLatin1String(p.name), QLatin1String(p.description),
+                                          QLatin1String(p.valueName)));
+    }
+    options.append(QCommandLineOption(QStringLiteral("json"),
+                                      QStringLiteral("print the entry, its messages and its "
+                                                     "colour as JSON")));
+    options.append(QCommandLineOption(QStringLiteral("csv"),
+                                      QStringLiteral("convert the rows item,type,v1,v2,v3 of a "
+                                                     "CSV file"),
+                                      QStringLiteral("IN.csv")));
+    options.append(QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")},
+                                      QStringLiteral("write the converted rows to this file "
+                                                     "instead of standard output"),
+                                      QStringLiteral("OUT.csv")));
+    return options;
+}
+
+int ConvertCommand::usageError(const QString& problem) const {
+    PrintError(QStringLiteral("hueloom-cli convert: ") + problem +
+               QStringLiteral(" (see hueloom-cli convert --help)\n"));
+    return 2;
+}
+
+int ConvertCommand::run(const QCommandLineParser& arguments, CliContext& context) {
+    DisplayParams values;
+    for (const Parameter& p : parameters) {
+        const QString name = QLatin1String(p.name);
+        if (!arguments.isSet(name))
+            continue;
+        const QString text = arguments.value(name);
+        const std::optional<float> parsed = ParseParameter(text, p);
+        if (!parsed) {
+            const QString range =
+                !p.rangeTold ? QStringLiteral("a number")
+                             : QStringLiteral("a number from %1 to %2").arg(p.low).arg(p.high);
+            return usageError(QStringLiteral("--") + name + QStringLiteral(" takes ") + range +
+                              QStringLiteral(", not \"") + text + u'"');
+        }
+        values.*p.field = *parsed;
+    }
+    const QStringList positional = arguments.positionalArguments();
+    const bool json = arguments.isSet(QStringLiteral("json"));
+    if (arguments.isSet(QStringLiteral("csv"))) {
         if (!positional.isEmpty() || json)
-            return UsageError(QStringLiteral("--csv takes no SYSTEM, values or --json"));
-        QFile in(csvIn);
-        if (!in.open(QIODevice::ReadOnly))
-            return FileFailure(csvIn, in.errorString());
-        CsvBatch batch;
-        if (haveOut) {
-            AtomicFile out(csvOut);
-            WriteResult written = out.open();
-            if (!written.ok)
-                return FileFailure(csvOut, written.error);
-            batch = ConvertCsvStream(in, view, [&](QByteArrayView piece) {
-                written = out.write(piece);
-                return written.ok;
-            });
-            // A refused input leaves no output: the old file stays as it was.
-            if (!batch.refused.isEmpty())
-                return FileFailure(csvIn, batch.refused);
-            if (written.ok)
-                written = out.commit();
-            if (!written.ok)
-                return FileFailure(csvOut, written.error);
-        } else {
-            batch = ConvertCsvStream(in, view, [standardOutput](QByteArrayView piece) {
-                return std::fwrite(piece.data(), 1, std::size_t(piece.size()), standardOutput) ==
-                       std::size_t(piece.size());
-            });
-            if (!batch.refused.isEmpty())
-                return FileFailure(csvIn, batch.refused);
-            if (batch.stopped || std::fflush(standardOutput) != 0)
-                return FileFailure(QStringLiteral("standard output"), WriteErrorReason(errno));
-        }
-        result.exitCode = batch.hadErrors ? 1 : 0;
-        return result;
+            return usageError(QStringLiteral("--csv takes no SYSTEM, values or --json"));
+        return convertCsv(arguments, values, context);
     }
-    if (haveOut)
-        return UsageError(QStringLiteral("-o goes with --csv"));
+    if (arguments.isSet(QStringLiteral("output")))
+        return usageError(QStringLiteral("-o goes with --csv"));
     if (positional.size() != 4)
-        return UsageError(QStringLiteral("expected SYSTEM V1 V2 V3"));
+        return usageError(QStringLiteral("expected SYSTEM V1 V2 V3"));
     const int system = ParseSystemArgument(positional[0]);
     if (system == 0)
-        return UsageError(QStringLiteral("unknown colour system \"") + positional[0] + u'"');
-    view.ActiveSystem = static_cast<ColorSystem>(system);
+        return usageError(QStringLiteral("unknown colour system \"") + positional[0] + u'"');
 
-    const EntryDisplay shown = DisplayEntry(view, {positional[1], positional[2], positional[3]});
+    const EntryDisplay shown =
+        ConvertEntry(values, ColorSystem(system), {positional[1], positional[2], positional[3]});
     if (json) {
-        result.out = EntryJson(shown);
+        PutEntryJson(context.out, shown);
     } else if (shown.shown()) {
         const DisplayRgb& rgb = shown.result.rgb;
-        result.out = rgb.HexText.toLatin1() + ' ' + QByteArray::number(rgb.R) + ' ' +
-                     QByteArray::number(rgb.G) + ' ' + QByteArray::number(rgb.B) + '\n';
+        context.out.put(rgb.HexText);
+        for (const int channel : {rgb.R, rgb.G, rgb.B}) {
+            context.out.put(' ');
+            context.out.putInt(channel);
+        }
+        context.out.put('\n');
     }
-    if (!shown.shown()) {
-        if (!json)
-            result.err = shown.messages.join(u'\n').toUtf8() + '\n';
-        result.exitCode = 1;
+    if (shown.shown())
+        return 0;
+    if (!json)
+        PrintError(shown.messages.join(u'\n') + u'\n');
+    return 1;
+}
+
+int ConvertCommand::convertCsv(const QCommandLineParser& arguments, const DisplayParams& parameters,
+                               CliContext& context) const {
+    const QString inPath = arguments.value(QStringLiteral("csv"));
+    QFile in(inPath);
+    if (!in.open(QIODevice::ReadOnly))
+        return fail(inPath, in.errorString(), 2);
+    if (!arguments.isSet(QStringLiteral("output"))) {
+        // Standard output is flushed, and a failure to write it reported, by the caller.
+        const CsvBatch batch = ConvertCsvStream(in, parameters, context.out);
+        if (!batch.refused.isEmpty()) {
+            context.out.discard();
+            return fail(inPath, batch.refused, 2);
+        }
+        return batch.hadErrors ? 1 : 0;
     }
-    return result;
+    const QString outPath = arguments.value(QStringLiteral("output"));
+    AtomicFile file(outPath);
+    WriteResult written = file.open();
+    if (!written.ok)
+        return fail(outPath, written.error, 2);
+    Utf8Writer out([&](QByteArrayView piece) {
+        written = file.write(piece);
+        return written.ok;
+    });
+    const CsvBatch batch = ConvertCsvStream(in, parameters, out);
+    // A refused input leaves no output: the old file stays as it was.
+    if (!batch.refused.isEmpty())
+        return fail(inPath, batch.refused, 2);
+    if (out.flush())
+        written = file.commit();
+    if (!written.ok)
+        return fail(outPath, written.error, 2);
+    return batch.hadErrors ? 1 : 0;
 }
 
 } // namespace hueloom

@@ -4,6 +4,7 @@
 #include "EntryCheck.h"
 #include "Json.h"
 #include "ListLines.h"
+#include "ProgramFolder.h"
 #include "SettingsFile.h"
 
 #include <QDir>
@@ -13,119 +14,94 @@ namespace hueloom {
 
 namespace {
 
-const QString MessageUnknownSystem = QStringLiteral("表色系が不正です");
-const QString MessageTooManyRecords =
-    QStringLiteral("最大処理数を越えてしまいます。その操作はできません。");
+template <int N> QStringView View(const FixedText<N>& text) {
+    return QStringView(text.data(), N);
+}
 
 // Text output shows a control character of a stored text as "?": a line break must not
 // split an entry's line, nor an escape sequence reach the terminal.
-QByteArray PrintableLine(QString line) {
+void PutPrintableLine(Utf8Writer& out, QString line) {
     for (QChar& c : line) {
         if (c.category() == QChar::Other_Control)
             c = u'?';
     }
-    return line.toUtf8() + '\n';
+    out.put(QStringView(line));
+    out.put('\n');
 }
 
-CommandOutput UsageError(const char* usage) {
-    CommandOutput out;
-    out.err = usage;
-    out.exitCode = 2;
-    return out;
-}
-
-// Reads a data file as the open command does; on failure fills the output and returns false.
-bool ReadAsOpen(const char* command, const QString& path, DataFileContents& contents,
-                CommandOutput& failure) {
-    if (!IsDataFileName(path)) {
-        failure = CommandFailure(command, path + QStringLiteral(": ") + MessageWrongFileType, 2);
-        return false;
-    }
-    contents = ReadDataFile(path, RecordCapacity);
-    switch (contents.outcome) {
-    case DataFileOutcome::CannotRead:
-        failure = CommandFailure(command, path + QStringLiteral(": ") + contents.error, 2);
-        return false;
-    case DataFileOutcome::NoData:
-        failure = CommandFailure(command, path + QStringLiteral(": ") + MessageNoData, 1);
-        return false;
-    case DataFileOutcome::Ok:
-        break;
-    }
-    if (contents.fileCount > RecordCapacity) {
-        failure = CommandFailure(command,
-                                 path + QStringLiteral(": %1 entries: ").arg(contents.fileCount) +
-                                     MessageTooManyRecords,
-                                 2);
-        return false;
-    }
-    return true;
-}
-
-QByteArray RecordJson(const ColorRecord& r) {
-    return JsonObject()
-        .text("ItemText", r.ItemText)
+void PutRecordJson(Utf8Writer& out, const ColorRecord& r) {
+    JsonObject(out)
+        .text("ItemText", View(r.ItemText))
         .integer("System", r.System)
-        .text("Value1", r.Value1)
-        .text("Value2", r.Value2)
-        .text("Value3", r.Value3)
-        .text("HexText", r.HexText)
+        .text("Value1", View(r.Value1))
+        .text("Value2", View(r.Value2))
+        .text("Value3", View(r.Value3))
+        .text("HexText", View(r.HexText))
         .integer("R", r.R)
         .integer("G", r.G)
         .integer("B", r.B)
         .number("Contrast", r.Contrast)
         .number("Brightness", r.Brightness)
         .number("HueCorrection", r.HueCorrection)
-        .text("LineEnd", r.LineEnd)
-        .bytes();
+        .text("LineEnd", View(r.LineEnd))
+        .end();
+}
+
+QString Hex(const QByteArray& bytes) {
+    return QString::fromLatin1(bytes.toHex());
 }
 
 } // namespace
 
-CommandOutput RunList(const QStringList& args) {
-    QString path;
-    bool items = false, json = false;
-    for (const QString& a : args) {
-        if (a == QLatin1String("--items"))
-            items = true;
-        else if (a == QLatin1String("--json"))
-            json = true;
-        else if (a.startsWith(QLatin1String("--")) || !path.isEmpty())
-            return UsageError(ListUsage);
-        else
-            path = a;
-    }
-    if (path.isEmpty() || (items && json))
-        return UsageError(ListUsage);
+QList<QCommandLineOption> ListCommand::options() const {
+    return {QCommandLineOption(QStringLiteral("items"),
+                               QStringLiteral("list the item texts instead of the values")),
+            QCommandLineOption(QStringLiteral("json"),
+                               QStringLiteral("print every entry with all its fields as stored, "
+                                              "as JSON"))};
+}
 
+int ListCommand::run(const QCommandLineParser& arguments, CliContext& context) {
+    const QStringList files = arguments.positionalArguments();
+    const bool items = arguments.isSet(QStringLiteral("items"));
+    const bool json = arguments.isSet(QStringLiteral("json"));
+    if (files.size() != 1 || files[0].isEmpty() || (items && json))
+        return usageError({});
     DataFileContents contents;
-    CommandOutput out;
-    if (!ReadAsOpen("list", path, contents, out))
-        return out;
+    int exitCode = 0;
+    if (!openDataFile(files[0], contents, &exitCode))
+        return exitCode;
+    Utf8Writer& out = context.out;
     if (json)
-        out.out = "[";
+        out.put('[');
     for (std::size_t i = 0; i < contents.records.size(); ++i) {
         const int n = int(i) + 1;
         const ColorRecord& r = contents.records[i];
-        if (json)
-            out.out += (i ? ",\n" : "\n") + RecordJson(r);
-        else
-            out.out += PrintableLine(items ? ItemListLine(n, r)
-                                           : ValueSummaryLine(n, r, LeadMark::OneBlank));
+        if (json) {
+            out.put(i ? ",\n" : "\n");
+            PutRecordJson(out, r);
+        } else {
+            PutPrintableLine(out, items ? ItemListLine(n, r)
+                                        : ValueSummaryLine(n, r, LeadMark::OneBlank));
+        }
     }
     if (json)
-        out.out += "\n]\n";
-    return out;
+        out.put("\n]\n");
+    return 0;
 }
 
-CommandOutput RunCheck(const QStringList& args) {
-    if (args.size() != 1 || args[0].startsWith(QLatin1String("--")))
-        return UsageError(CheckUsage);
+int CheckCommand::run(const QCommandLineParser& arguments, CliContext& context) {
+    const QStringList files = arguments.positionalArguments();
+    if (files.size() != 1)
+        return usageError({});
     DataFileContents contents;
-    CommandOutput out;
-    if (!ReadAsOpen("check", args[0], contents, out))
-        return out;
-    out.out = "entries: " + QByteArray::number(qint64(contents.records.size())) + '\n';
+    int exitCode = 0;
+    if (!openDataFile(files[0], contents, &exitCode))
+        return exitCode;
+    Utf8Writer& out = context.out;
+    out.put("entries: ");
+    out.putInt(qint64(contents.records.size()));
+    out.put('\n');
     for (std::size_t i = 0; i < contents.records.size(); ++i) {
         const ColorRecord& r = contents.records[i];
         QString problem;
@@ -137,55 +113,61 @@ CommandOutput RunCheck(const QStringList& args) {
                 problem = check.message.isEmpty() ? MessageEntryInvalid : check.message;
         }
         if (!problem.isEmpty()) {
-            out.out += QByteArray::number(qint64(i) + 1) + ": " + problem.toUtf8() + '\n';
-            out.exitCode = 1;
+            out.putInt(qint64(i) + 1);
+            out.put(": ");
+            out.put(QStringView(problem));
+            out.put('\n');
+            exitCode = 1;
         }
     }
-    return out;
+    return exitCode;
 }
 
-CommandOutput RunSettings(const QStringList& args, const QString& programFolder) {
-    if (args.size() > 1 || (!args.isEmpty() && args[0].startsWith(QLatin1String("--"))))
-        return UsageError(SettingsUsage);
-    const QString path = args.isEmpty() ? programFolder + u'/' + SettingsFileName : args.front();
-    // The settings file lives in the program folder: its own folder stands for it.
-    const QString folder =
-        args.isEmpty() ? programFolder : QFileInfo(path).absoluteDir().absolutePath();
+int SettingsCommand::run(const QCommandLineParser& arguments, CliContext& context) {
+    const QStringList files = arguments.positionalArguments();
+    if (files.size() > 1)
+        return usageError({});
+    // The settings file lives in the program folder: a file given stands for its own folder.
+    const QString folder = files.isEmpty() ? ChooseProgramFolder(context.executableFolder)
+                                           : QFileInfo(files.front()).absoluteDir().absolutePath();
+    const QString path = files.isEmpty() ? folder + u'/' + SettingsFileName : files.front();
     const SettingsRead read = ReadSettingsFile(path);
     if (!read.error.isEmpty())
-        return CommandFailure("settings", path + QStringLiteral(": ") + read.error, 2);
+        return fail(path, read.error, 2);
     const SettingsRecord& r = read.record;
     const double windowColour = 0; // no window here: 0 stands for the window's own colour
     const StartupSettings s = StartupDefaults(r, folder, windowColour);
     const ViewSettings& v = s.view;
 
-    JsonObject json;
+    JsonObject json(context.out);
     json.text("file", QDir::toNativeSeparators(path))
         .boolean("exists", read.exists)
         .boolean("damaged", read.damaged)
         .number("DisplayGamma", v.DisplayGamma)
         .number("Contrast", v.Contrast)
         .number("Brightness", v.Brightness)
-        .integer("ActiveSystem", v.ActiveSystem)
-        .raw("BackgroundColor",
-             v.BackgroundColor == 0 ? QByteArray("null") : JsonNumber(v.BackgroundColor))
-        .text("WhitePoint", QString::fromLatin1(r.WhitePoint.toHex()))
+        .integer("ActiveSystem", v.ActiveSystem);
+    if (v.BackgroundColor == 0)
+        json.null("BackgroundColor");
+    else
+        json.number("BackgroundColor", v.BackgroundColor);
+    json.text("WhitePoint", Hex(r.WhitePoint))
         .number("SwatchWidthMm", v.SwatchWidthMm)
         .number("SwatchHeightMm", v.SwatchHeightMm)
         .integer("SpareInteger", s.SpareInteger)
-        .text("Reserved35", QString::fromLatin1(r.Reserved35.toHex()))
-        .text("Reserved37", QString::fromLatin1(r.Reserved37.toHex()))
-        .text("Reserved47", QString::fromLatin1(r.Reserved47.toHex()))
+        .text("Reserved35", Hex(r.Reserved35))
+        .text("Reserved37", Hex(r.Reserved37))
+        .text("Reserved47", Hex(r.Reserved47))
         .text("DefaultFolder", s.DefaultFolder)
-        .text("ReservedAfterFolder", QString::fromLatin1(r.ReservedAfterFolder.toHex()))
+        .text("ReservedAfterFolder", Hex(r.ReservedAfterFolder))
         .text("BrowserPath", s.BrowserPath)
         .text("HelpFilePath", s.HelpFilePath)
-        .text("ReservedA", QString::fromLatin1(r.ReservedA.toHex()))
-        .text("ReservedB", QString::fromLatin1(r.ReservedB.toHex()))
-        .integer("CorrectionMode", v.CorrectionMode);
-    CommandOutput out;
-    out.out = json.bytes() + '\n';
-    return out;
+        .text("ReservedA", Hex(r.ReservedA))
+        .text("ReservedB", Hex(r.ReservedB))
+        .integer("CorrectionMode", v.CorrectionMode)
+        .end();
+    context.out.put('\n');
+    return 0;
 }
 
 } // namespace hueloom

@@ -1,18 +1,39 @@
 #pragma once
 
-#include "ConvertCommand.h"
+#include "Command.h"
 
 namespace hueloom {
 
-inline constexpr char ListUsage[] = "usage: hueloom-cli list FILE.hl [--items | --json]\n";
-inline constexpr char CheckUsage[] = "usage: hueloom-cli check FILE.hl\n";
-inline constexpr char SettingsUsage[] = "usage: hueloom-cli settings [FILE]\n";
-
 // hueloom-cli list FILE.hl [--items | --json]
-CommandOutput RunList(const QStringList& args);
+class ListCommand : public Command {
+public:
+    const char* name() const override { return "list"; }
+    const char* summary() const override { return "list the entries of a data file (.hl)"; }
+    const char* usage() const override {
+        return "usage: hueloom-cli list FILE.hl [--items | --json]\n";
+    }
+    QList<QCommandLineOption> options() const override;
+    int run(const QCommandLineParser& arguments, CliContext& context) override;
+};
+
 // hueloom-cli check FILE.hl
-CommandOutput RunCheck(const QStringList& args);
-// hueloom-cli settings [FILE]; programFolder is where Hueloom.ini lives by default.
-CommandOutput RunSettings(const QStringList& args, const QString& programFolder);
+class CheckCommand : public Command {
+public:
+    const char* name() const override { return "check"; }
+    const char* summary() const override { return "check every entry of a data file"; }
+    const char* usage() const override { return "usage: hueloom-cli check FILE.hl\n"; }
+    int run(const QCommandLineParser& arguments, CliContext& context) override;
+};
+
+// hueloom-cli settings [FILE]
+class SettingsCommand : public Command {
+public:
+    const char* name() const override { return "settings"; }
+    const char* summary() const override {
+        return "show the settings file with the startup defaults";
+    }
+    const char* usage() const override { return "usage: hueloom-cli settings [FILE]\n"; }
+    int run(const QCommandLineParser& arguments, CliContext& context) override;
+};
 
 } // namespace hueloom

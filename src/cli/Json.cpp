@@ -1,78 +1,87 @@
 #include "Json.h"
 
-#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace hueloom {
 
-QByteArray JsonString(const QString& s) {
-    QByteArray out = "\"";
-    for (QChar ch : s) {
-        const char16_t c = ch.unicode();
-        switch (c) {
-        case u'"':
-            out += "\\\"";
-            break;
-        case u'\\':
-            out += "\\\\";
-            break;
-        case u'\n':
-            out += "\\n";
-            break;
-        case u'\r':
-            out += "\\r";
-            break;
-        case u'\t':
-            out += "\\t";
-            break;
-        default:
-            // DEL and the C1 controls too, so that no control reaches a terminal raw.
-            if (c < 0x20 || (c >= 0x7f && c <= 0x9f) || ch.isSurrogate()) {
-                char buffer[8];
-                std::snprintf(buffer, sizeof buffer, "\\u%04x", unsigned(c));
-                out += buffer;
-            } else {
-                out += QString(ch).toUtf8();
-            }
-        }
-    }
-    out += '"';
-    return out;
-}
-
-QByteArray JsonStringArray(const QStringList& items) {
-    QByteArray out = "[";
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        if (i > 0)
-            out += ',';
-        out += JsonString(items[i]);
-    }
-    return out + "]";
-}
-
 namespace {
-template <typename Number> QByteArray Shortest(Number value) {
-    if (!std::isfinite(value))
-        return "null";
-    char buffer[40];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return QByteArray(buffer, int(result.ptr - buffer));
+
+bool NeedsEscape(char16_t c) {
+    return c < 0x20 || c == u'"' || c == u'\\' || (c >= 0x7f && c <= 0x9f) || QChar::isSurrogate(c);
 }
+
+template <typename Number> void PutNumber(Utf8Writer& out, Number value) {
+    if (std::isfinite(value))
+        out.putShortest(value);
+    else
+        out.put("null");
+}
+
 } // namespace
 
-QByteArray JsonNumber(float value) {
-    return Shortest(value);
-}
-QByteArray JsonNumber(double value) {
-    return Shortest(value);
+void PutJsonString(Utf8Writer& out, QStringView text) {
+    static constexpr char hex[] = "0123456789abcdef";
+    out.put('"');
+    qsizetype plain = 0; // start of the run of characters written as they are
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (!NeedsEscape(c))
+            continue;
+        out.put(text.sliced(plain, i - plain));
+        plain = i + 1;
+        switch (c) {
+        case u'"':
+            out.put("\\\"");
+            break;
+        case u'\\':
+            out.put("\\\\");
+            break;
+        case u'\n':
+            out.put("\\n");
+            break;
+        case u'\r':
+            out.put("\\r");
+            break;
+        case u'\t':
+            out.put("\\t");
+            break;
+        default: {
+            const char escaped[6] = {
+                '\\', 'u', hex[c >> 12], hex[c >> 8 & 15], hex[c >> 4 & 15], hex[c & 15]};
+            out.put(QByteArrayView(escaped, 6));
+        }
+        }
+    }
+    out.put(text.sliced(plain));
+    out.put('"');
 }
 
-JsonObject& JsonObject::raw(const char* key, const QByteArray& json) {
-    if (body_.size() > 1)
-        body_ += ',';
-    body_ += JsonString(QString::fromUtf8(key)) + ':' + json;
-    return *this;
+void PutJsonStringArray(Utf8Writer& out, const QStringList& items) {
+    out.put('[');
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (i > 0)
+            out.put(',');
+        PutJsonString(out, items[i]);
+    }
+    out.put(']');
+}
+
+void PutJsonNumber(Utf8Writer& out, float value) {
+    PutNumber(out, value);
+}
+
+void PutJsonNumber(Utf8Writer& out, double value) {
+    PutNumber(out, value);
+}
+
+Utf8Writer& JsonObject::key(const char* name) {
+    if (!first_)
+        out_.put(',');
+    first_ = false;
+    out_.put('"');
+    out_.put(name);
+    out_.put("\":");
+    return out_;
 }
 
 } // namespace hueloom

@@ -1,32 +1,57 @@
 #pragma once
 
-#include <QByteArray>
-#include <QString>
+#include "Utf8Writer.h"
+
 #include <QStringList>
+#include <QStringView>
 
 namespace hueloom {
 
-// Small writers for compact JSON with keys in the order given (QJsonObject sorts them).
-QByteArray JsonString(const QString& text);
-QByteArray JsonStringArray(const QStringList& items);
-// Shortest text that reads back as the same number; null for a NaN or an infinity.
-QByteArray JsonNumber(float value);
-QByteArray JsonNumber(double value);
+// Compact JSON written straight into a Utf8Writer, keys in the order given.
 
+// A string: quotes, backslashes and line ends escaped, and every other control (C0, DEL,
+// C1) and every surrogate as \uXXXX, so that no control reaches a terminal raw.
+void PutJsonString(Utf8Writer& out, QStringView text);
+void PutJsonStringArray(Utf8Writer& out, const QStringList& items);
+// The shortest text that reads back as the same number; null for a NaN or an infinity.
+void PutJsonNumber(Utf8Writer& out, float value);
+void PutJsonNumber(Utf8Writer& out, double value);
+
+// One object: {"key":value,...}; end() writes the closing brace.
 class JsonObject {
 public:
-    JsonObject& raw(const char* key, const QByteArray& json);
-    JsonObject& text(const char* key, const QString& value) { return raw(key, JsonString(value)); }
-    JsonObject& number(const char* key, double value) { return raw(key, JsonNumber(value)); }
-    JsonObject& number(const char* key, float value) { return raw(key, JsonNumber(value)); }
-    JsonObject& integer(const char* key, qint64 value) {
-        return raw(key, QByteArray::number(value));
+    explicit JsonObject(Utf8Writer& out) : out_(out) { out_.put('{'); }
+    // The key; the value follows on the writer.
+    Utf8Writer& key(const char* name);
+    JsonObject& text(const char* name, QStringView value) {
+        PutJsonString(key(name), value);
+        return *this;
     }
-    JsonObject& boolean(const char* key, bool value) { return raw(key, value ? "true" : "false"); }
-    QByteArray bytes() const { return body_ + '}'; }
+    JsonObject& number(const char* name, float value) {
+        PutJsonNumber(key(name), value);
+        return *this;
+    }
+    JsonObject& number(const char* name, double value) {
+        PutJsonNumber(key(name), value);
+        return *this;
+    }
+    JsonObject& integer(const char* name, qint64 value) {
+        key(name).putInt(value);
+        return *this;
+    }
+    JsonObject& boolean(const char* name, bool value) {
+        key(name).put(value ? "true" : "false");
+        return *this;
+    }
+    JsonObject& null(const char* name) {
+        key(name).put("null");
+        return *this;
+    }
+    void end() { out_.put('}'); }
 
 private:
-    QByteArray body_ = "{";
+    Utf8Writer& out_;
+    bool first_ = true;
 };
 
 } // namespace hueloom

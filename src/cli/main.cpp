@@ -1,25 +1,23 @@
-#include "ConvertCommand.h"
-#include "FileCommands.h"
-#include "ProgramFolder.h"
+#include "AtomicWrite.h"
+#include "CommandRegistry.h"
 
 #include <QCoreApplication>
 
-#include <cstdio>
-#include <utility>
+#include <unistd.h>
+
+using namespace hueloom;
 
 namespace {
 
-const char usage[] = "usage: hueloom-cli COMMAND ...\n"
-                     "commands:\n"
-                     "  convert   turn colour values into the display colour\n"
-                     "  list      list the entries of a data file (.hl)\n"
-                     "  check     check every entry of a data file\n"
-                     "  settings  show the settings file with the startup defaults\n"
-                     "run 'hueloom-cli COMMAND --help' for a command's usage\n";
-
-void Write(std::FILE* stream, const QByteArray& bytes) {
-    if (!bytes.isEmpty())
-        std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
+QString Usage(const std::vector<std::unique_ptr<Command>>& commands) {
+    QString text = QStringLiteral("usage: hueloom-cli COMMAND ...\n"
+                                  "       hueloom-cli --version\n"
+                                  "commands:\n");
+    for (const auto& command : commands) {
+        text += QStringLiteral("  ") + QString::fromLatin1(command->name()).leftJustified(10) +
+                QString::fromUtf8(command->summary()) + u'\n';
+    }
+    return text + QStringLiteral("run 'hueloom-cli COMMAND --help' for a command's usage\n");
 }
 
 } // namespace
@@ -28,39 +26,45 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Hueloom"));
     QStringList args = app.arguments().mid(1);
-    if (args.isEmpty() || args.front() == QLatin1String("--help") ||
-        args.front() == QLatin1String("-h")) {
-        Write(args.isEmpty() ? stderr : stdout, usage);
-        return args.isEmpty() ? 2 : 0;
+
+    int outputError = 0;
+    Utf8Writer out([&outputError](QByteArrayView piece) {
+        outputError = WriteAll(STDOUT_FILENO, piece);
+        return outputError == 0;
+    });
+    const auto commands = AllCommands();
+    const QString first = args.isEmpty() ? QString() : args.takeFirst();
+    Command* command = nullptr;
+    for (const auto& c : commands) {
+        if (first == QLatin1String(c->name()))
+            command = c.get();
     }
-    const QString command = args.takeFirst();
-    const std::pair<const char*, const char*> usages[] = {{"convert", hueloom::ConvertUsage},
-                                                          {"list", hueloom::ListUsage},
-                                                          {"check", hueloom::CheckUsage},
-                                                          {"settings", hueloom::SettingsUsage}};
-    if (args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))) {
-        for (const auto& [name, text] : usages) {
-            if (command == QLatin1String(name)) {
-                Write(stdout, text);
-                return 0;
-            }
-        }
+    if (first.isEmpty()) {
+        PrintError(Usage(commands));
+        return 2;
     }
-    hueloom::CommandOutput result;
-    if (command == QLatin1String("convert")) {
-        result = hueloom::RunConvert(args, stdout);
-    } else if (command == QLatin1String("list")) {
-        result = hueloom::RunList(args);
-    } else if (command == QLatin1String("check")) {
-        result = hueloom::RunCheck(args);
-    } else if (command == QLatin1String("settings")) {
-        result = hueloom::RunSettings(
-            args, hueloom::ChooseProgramFolder(QCoreApplication::applicationDirPath()));
+    if (!command && first != QLatin1String("--help") && first != QLatin1String("-h") &&
+        first != QLatin1String("--version")) {
+        PrintError(QStringLiteral("hueloom-cli: unknown command ") + first + u'\n' +
+                   Usage(commands));
+        return 2;
+    }
+    int exitCode = 0;
+    if (command) {
+        CliContext context{out, QCoreApplication::applicationDirPath()};
+        exitCode = RunCommand(*command, args, context);
+    } else if (first == QLatin1String("--version")) {
+        out.put("hueloom-cli " HUELOOM_VERSION "\n");
     } else {
-        result.err = "hueloom-cli: unknown command " + command.toUtf8() + "\n" + usage;
-        result.exitCode = 2;
+        out.put(QStringView(Usage(commands)));
     }
-    Write(stdout, result.out);
-    Write(stderr, result.err);
-    return result.exitCode;
+    if (!out.flush()) {
+        const QString who = command
+                                ? QStringLiteral("hueloom-cli ") + QLatin1String(command->name())
+                                : QStringLiteral("hueloom-cli");
+        PrintError(who + QStringLiteral(": standard output: ") + WriteErrorReason(outputError) +
+                   u'\n');
+        return 2;
+    }
+    return exitCode;
 }

@@ -2,29 +2,57 @@
 
 #include "TextFunctions.h"
 
-#include <array>
-
 namespace hueloom {
 
 namespace {
-constexpr std::array<const char*, 5> optionCaptions = {"1.XYZ", "2.xyY", "3.L*a*b*", "4.Munsell",
-                                                       "5.RGB"};
-constexpr std::array<const char*, 5> dataLabels = {"XYZ", "xyY", "L*a*b*", "HVC", "RGB"};
+
+constexpr ValueRange any{};
+constexpr ValueRange positive{0, true};
+constexpr ValueRange fraction{0, true, 1};
+
+// clang-format off
+constexpr std::array<ColorSystemInfo, 5> systems = {{
+    {SystemXYZ, "1.XYZ", "XYZ", nullptr, {"X", "Y", "Z"}, {positive, positive, positive},
+     false, false, false, false, false},
+    {SystemXyY, "2.xyY", "xyY", nullptr, {"x", "y", "Y"},
+     {fraction, fraction, ValueRange{0, true, 120}},
+     false, true, false, false, false},
+    {SystemLab, "3.L*a*b*", "L*a*b*", "Lab", {"L*", "a*", "b*"}, {ValueRange{0}, any, any},
+     true, false, false, false, false},
+    {SystemMunsell, "4.Munsell", "HVC", "Munsell", {"H", "V", "C"},
+     {any, ValueRange{0, false, 10}, ValueRange{0, false, 18}},
+     true, false, true, false, true},
+    {SystemRGB, "5.RGB", "RGB", nullptr, {"R", "G", "B"},
+     {ValueRange{0, false, 255}, ValueRange{0, false, 255}, ValueRange{0, false, 255}},
+     false, false, false, true, true},
+}};
+// clang-format on
+
 } // namespace
 
+std::span<const ColorSystemInfo> ColorSystems() {
+    return systems;
+}
+
+const ColorSystemInfo* SystemInfo(int code) {
+    return IsKnownSystem(code) ? &systems[std::size_t(code - 1)] : nullptr;
+}
+
 QString SystemOptionCaption(int code) {
-    return IsKnownSystem(code) ? QString::fromLatin1(optionCaptions[code - 1]) : QString();
+    const ColorSystemInfo* info = SystemInfo(code);
+    return info ? QString::fromLatin1(info->optionCaption) : QString();
 }
 
 QString SystemDataLabel(int code) {
-    return IsKnownSystem(code) ? QString::fromLatin1(dataLabels[code - 1]) : QString();
+    const ColorSystemInfo* info = SystemInfo(code);
+    return info ? QString::fromLatin1(info->dataLabel) : QString();
 }
 
 std::optional<ColorSystem> SystemFromTypeText(const QString& text) {
     const QString narrow = NarrowText(text);
-    for (int code = SystemXYZ; code <= SystemRGB; ++code) {
-        if (narrow == QLatin1String(dataLabels[code - 1]) || narrow == QString::number(code))
-            return static_cast<ColorSystem>(code);
+    for (const ColorSystemInfo& info : systems) {
+        if (narrow == QLatin1String(info.dataLabel) || narrow == QString::number(info.code))
+            return info.code;
     }
     return std::nullopt;
 }

@@ -60,60 +60,144 @@ void RotateHue(double& a, double& b, float hueCorrection) {
 
 constexpr char hexDigits[] = "0123456789ABCDEF";
 
+// The pairs 00 … FF in static storage: a display hands out three of them.
+const QString& SharedHexPair(int channel) {
+    struct Table {
+        char16_t chars[256][2];
+        std::array<QString, 256> texts;
+    };
+    static const Table* const table = [] {
+        auto* t = new Table;
+        for (int c = 0; c < 256; ++c) {
+            t->chars[c][0] = char16_t(hexDigits[c >> 4]);
+            t->chars[c][1] = char16_t(hexDigits[c & 15]);
+            t->texts[std::size_t(c)] = StaticText(t->chars[c], 2);
+        }
+        return t;
+    }();
+    return table->texts[std::size_t(channel)];
+}
+
 void FillRgb(DisplayRgb& rgb, int r, int g, int b) {
     rgb.R = static_cast<std::int16_t>(r);
     rgb.G = static_cast<std::int16_t>(g);
     rgb.B = static_cast<std::int16_t>(b);
-    rgb.HexR = HexPair(r);
-    rgb.HexG = HexPair(g);
-    rgb.HexB = HexPair(b);
-    // Colours recur (a list shown again, a palette page): the last texts made for each
-    // of a few slots are handed out shared instead of being built again.
-    struct Texts {
-        int color = -1;
-        QString hex, value;
-    };
-    thread_local std::array<Texts, 64> recent;
-    const int color = r | g << 8 | b << 16;
-    Texts& slot = recent[std::size_t((color ^ color >> 6 ^ color >> 12 ^ color >> 18) & 63)];
-    if (slot.color != color) {
-        const char16_t hex[6] = {char16_t(hexDigits[r >> 4]), char16_t(hexDigits[r & 15]),
-                                 char16_t(hexDigits[g >> 4]), char16_t(hexDigits[g & 15]),
-                                 char16_t(hexDigits[b >> 4]), char16_t(hexDigits[b & 15])};
-        const char16_t value[8] = {u'&', u'h', hex[4], hex[5], hex[2], hex[3], hex[0], hex[1]};
-        slot = {color, QString(reinterpret_cast<const QChar*>(hex), 6),
-                QString(reinterpret_cast<const QChar*>(value), 8)};
-    }
-    rgb.HexText = slot.hex;
-    rgb.ColorValueText = slot.value;
+    rgb.HexR = SharedHexPair(r);
+    rgb.HexG = SharedHexPair(g);
+    rgb.HexB = SharedHexPair(b);
+    const char16_t hex[6] = {char16_t(hexDigits[r >> 4]), char16_t(hexDigits[r & 15]),
+                             char16_t(hexDigits[g >> 4]), char16_t(hexDigits[g & 15]),
+                             char16_t(hexDigits[b >> 4]), char16_t(hexDigits[b & 15])};
+    const char16_t value[8] = {u'&', u'h', hex[4], hex[5], hex[2], hex[3], hex[0], hex[1]};
+    rgb.HexText = QString(reinterpret_cast<const QChar*>(hex), 6);
+    rgb.ColorValueText = QString(reinterpret_cast<const QChar*>(value), 8);
+}
+
+// Tristimulus values, white Y = 1, of values read in a system that is not L*a*b*-like.
+Tristimulus FromValues(const ColorSystemInfo& info, double v1, double v2, double v3) {
+    if (!info.chromaticity)
+        return {v1 / 100, v2 / 100, v3 / 100};
+    Tristimulus t; // x, y, Y
+    t.X = ToSingle(v1 * v3 / v2 / 100);
+    t.Z = ToSingle(v3 * (1 / v2 - v1 / v2 - 1) / 100);
+    t.Y = ToSingle(v3 / 100);
+    return t;
 }
 
 } // namespace
 
 QString HexPair(int channel) {
-    // Shared texts: a display makes three of these, and they need not be built each time.
-    static const std::array<QString, 256> pairs = [] {
-        std::array<QString, 256> table;
-        for (int c = 0; c < 256; ++c)
-            table[std::size_t(c)] = QString(QChar(hexDigits[c >> 4])) + QChar(hexDigits[c & 15]);
-        return table;
-    }();
     if (channel >= 0 && channel < 256)
-        return pairs[std::size_t(channel)];
+        return SharedHexPair(channel);
     return QString::number(channel, 16).toUpper().rightJustified(2, QLatin1Char('0'));
 }
 
-DisplayResult ComputeDisplayColor(const ViewSettings& view, const ValueTexts& texts) {
+namespace {
+
+// Steps from the values read to the display colour, for all but the RGB system.
+void DisplayColorOfValues(const DisplayParams& params, const ColorSystemInfo* info,
+                          DisplayResult& out) {
+    const double v1 = out.values.V1, v2 = out.values.V2, v3 = out.values.V3;
+    if (!AllFinite({v1, v2, v3})) {
+        out.status = PipelineStatus::Overflow;
+        return;
+    }
+
+    Tristimulus t; // an unknown system has none: black
+    if (info && info->labLike) {
+        // A Munsell entry arrives turned already.
+        double a = v2, b = v3;
+        if (!info->hueNotation)
+            RotateHue(a, b, params.HueCorrection);
+        t = FromLab(v1, a, b);
+    } else if (info) {
+        t = FromValues(*info, v1, v2, v3);
+    }
+
+    double r = 3.5064 * t.X - 1.74 * t.Y - 0.5441 * t.Z;
+    double g = -1.069 * t.X + 1.9777 * t.Y + 0.0352 * t.Z;
+    float b = ToSingle(0.0563 * t.X - 0.197 * t.Y + 1.0511 * t.Z);
+    if (!AllFinite({r, g, b})) {
+        out.status = PipelineStatus::Overflow;
+        return;
+    }
+
+    r = std::max(r, 0.0);
+    g = std::max(g, 0.0);
+    b = std::max(b, 0.0f);
+
+    const double exponent = 1.0 / double(params.DisplayGamma);
+    if (r > 0)
+        r = std::pow(r, exponent);
+    if (g > 0)
+        g = std::pow(g, exponent);
+    if (b > 0)
+        b = ToSingle(std::pow(double(b), exponent));
+
+    if (r != g && g != b && r != b) {
+        // Summed largest first, as the channels sorted.
+        const double bd = b;
+        const double largest = std::max({r, g, bd}), smallest = std::min({r, g, bd});
+        const double middle = r != largest && r != smallest   ? r
+                              : g != largest && g != smallest ? g
+                                                              : bd;
+        const double mean = (largest + middle + smallest) / 3;
+        const double k = params.Contrast;
+        r = r + k * (r - mean) / 100;
+        g = g + k * (g - mean) / 100;
+        b = ToSingle(b + k * (b - mean) / 100);
+    }
+
+    const double lift = 0.5 * params.Brightness / 100;
+    r = r + lift;
+    g = g + lift;
+    b = ToSingle(b + lift);
+
+    r = std::clamp(r, 0.0, 1.0);
+    g = std::clamp(g, 0.0, 1.0);
+    b = std::clamp(b, 0.0f, 1.0f);
+    if (!AllFinite({r, g, b})) {
+        out.status = PipelineStatus::Overflow;
+        return;
+    }
+
+    FillRgb(out.rgb, int(RoundHalfEven(255 * r)), int(RoundHalfEven(255 * g)),
+            int(RoundHalfEven(255 * double(b))));
+}
+
+} // namespace
+
+DisplayResult ComputeDisplayColor(const DisplayParams& params, const ValueTexts& texts) {
     DisplayResult out;
-    if (!(view.DisplayGamma > 0)) {
+    if (!(params.DisplayGamma > 0)) {
         out.status = PipelineStatus::GammaNotPositive;
         out.texts = texts;
         return out;
     }
     out.WhitePoint = QStringLiteral("D65");
-    const int system = view.ActiveSystem;
+    const ColorSystemInfo* info = SystemInfo(params.ActiveSystem);
 
-    if (system == SystemRGB) {
+    if (info && info->displayChannels) {
         out.texts = texts;
         const double r = ReadNumber(texts[0]);
         const double g = ReadNumber(texts[1]);
@@ -131,90 +215,34 @@ DisplayResult ComputeDisplayColor(const ViewSettings& view, const ValueTexts& te
         return out;
     }
 
-    if (system == SystemMunsell) {
-        MunsellLab lab = MunsellToLab(texts, view.HueCorrection);
-        out.values = lab.values;
-        out.munsell = std::move(lab.munsell);
-        out.texts = std::move(lab.texts);
+    if (info && info->hueNotation) {
+        ReadMunsellEntry(texts, params.HueCorrection, out.values, out.munsell, out.texts);
     } else {
         out.texts = texts;
         out.values = {ToSingle(ReadNumber(texts[0])), ToSingle(ReadNumber(texts[1])),
                       ToSingle(ReadNumber(texts[2]))};
     }
-    const double v1 = out.values.V1, v2 = out.values.V2, v3 = out.values.V3;
-    if (!AllFinite({v1, v2, v3})) {
-        out.status = PipelineStatus::Overflow;
-        return out;
-    }
+    DisplayColorOfValues(params, info, out);
+    return out;
+}
 
-    Tristimulus t;
-    switch (system) {
-    case SystemXYZ:
-        t = {v1 / 100, v2 / 100, v3 / 100};
-        break;
-    case SystemXyY:
-        t.X = ToSingle(v1 * v3 / v2 / 100);
-        t.Z = ToSingle(v3 * (1 / v2 - v1 / v2 - 1) / 100);
-        t.Y = ToSingle(v3 / 100);
-        break;
-    case SystemLab: {
-        double a = v2, b = v3;
-        RotateHue(a, b, view.HueCorrection);
-        t = FromLab(v1, a, b);
-        break;
-    }
-    case SystemMunsell:
-        t = FromLab(v1, v2, v3);
-        break;
-    default:
-        break; // an unknown system has no tristimulus values: black
-    }
-
-    double r = 3.5064 * t.X - 1.74 * t.Y - 0.5441 * t.Z;
-    double g = -1.069 * t.X + 1.9777 * t.Y + 0.0352 * t.Z;
-    float b = ToSingle(0.0563 * t.X - 0.197 * t.Y + 1.0511 * t.Z);
-    if (!AllFinite({r, g, b})) {
-        out.status = PipelineStatus::Overflow;
-        return out;
-    }
-
-    r = std::max(r, 0.0);
-    g = std::max(g, 0.0);
-    b = std::max(b, 0.0f);
-
-    const double exponent = 1.0 / double(view.DisplayGamma);
-    if (r > 0)
-        r = std::pow(r, exponent);
-    if (g > 0)
-        g = std::pow(g, exponent);
-    if (b > 0)
-        b = ToSingle(std::pow(double(b), exponent));
-
-    if (r != g && g != b && r != b) {
-        double sorted[3] = {r, g, b};
-        std::sort(sorted, sorted + 3, [](double x, double y) { return x > y; });
-        const double mean = (sorted[0] + sorted[1] + sorted[2]) / 3;
-        const double k = view.Contrast;
-        r = r + k * (r - mean) / 100;
-        g = g + k * (g - mean) / 100;
-        b = ToSingle(b + k * (b - mean) / 100);
-    }
-
-    const double lift = 0.5 * view.Brightness / 100;
-    r = r + lift;
-    g = g + lift;
-    b = ToSingle(b + lift);
-
-    r = std::clamp(r, 0.0, 1.0);
-    g = std::clamp(g, 0.0, 1.0);
-    b = std::clamp(b, 0.0f, 1.0f);
-    if (!AllFinite({r, g, b})) {
-        out.status = PipelineStatus::Overflow;
-        return out;
-    }
-
-    FillRgb(out.rgb, int(RoundHalfEven(255 * r)), int(RoundHalfEven(255 * g)),
-            int(RoundHalfEven(255 * double(b))));
+DisplayResult ComputeDisplayColor(const DisplayParams& params, const EntryCheck& checked) {
+    const ColorSystemInfo* info = SystemInfo(params.ActiveSystem);
+    if (!(params.DisplayGamma > 0 && checked.valid() && checked.normalForm && info &&
+          info->hueNotation))
+        return ComputeDisplayColor(params, checked.texts);
+    // The check has read these very texts: reading them again would give the same parts.
+    DisplayResult out;
+    out.WhitePoint = QStringLiteral("D65");
+    const MunsellParts& m = checked.munsell;
+    out.munsell = m;
+    out.texts = checked.texts;
+    const int family = MunsellFamilyNumber(m.MunsellFamily);
+    if (family == 0)
+        out.texts[2] = QString(); // N has no chroma text
+    out.values = MunsellLabValues(checked.hueNumber, family, m.MunsellValue, m.MunsellChroma,
+                                  params.HueCorrection);
+    DisplayColorOfValues(params, info, out);
     return out;
 }
 

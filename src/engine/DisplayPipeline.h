@@ -1,33 +1,21 @@
 #pragma once
 
 #include "ColorSystem.h"
+#include "EntryCheck.h"
 #include "EntryTypes.h"
 
 #include <cstdint>
 
 namespace hueloom {
 
-using CorrectionMode = std::int16_t;
-inline constexpr CorrectionMode CorrectionSame = 1;     // one correction for all colours
-inline constexpr CorrectionMode CorrectionPerEntry = 2; // each entry keeps its own
-
-inline constexpr double ColorWhite = 16777215; // &HFFFFFF
-inline constexpr double ColorGray = 12632256;  // &HC0C0C0
-inline constexpr double ColorBlack = 65793;    // &H10101: a stored 0 means "no colour"
-
-struct ViewSettings {
+// What the pipeline reads besides the texts: the entry's system, the display gamma and the
+// three corrections.
+struct DisplayParams {
     ColorSystem ActiveSystem = SystemXYZ;
     float DisplayGamma = 2.2f;
     float Contrast = 0;
     float Brightness = 0;
     float HueCorrection = 0;
-    hueloom::CorrectionMode CorrectionMode = CorrectionSame;
-    float SettingsContrast = 0;
-    float SettingsBrightness = 0;
-    double BackgroundColor = 0; // the window's own background until one is chosen
-    float SwatchHeightMm = 20;
-    float SwatchWidthMm = 20;
-    QString WhitePoint;
 };
 
 struct DisplayRgb {
@@ -58,9 +46,13 @@ struct DisplayResult {
     bool done() const { return status == PipelineStatus::Done; }
 };
 
-// Turns the entry (system view.ActiveSystem, three value texts) into the display colour.
+// Turns the entry (system params.ActiveSystem, three value texts) into the display colour.
 // Expects a checked entry; a non-Done status means nothing is to be applied.
-DisplayResult ComputeDisplayColor(const ViewSettings& view, const ValueTexts& texts);
+DisplayResult ComputeDisplayColor(const DisplayParams& params, const ValueTexts& texts);
+
+// The same on the texts of an entry that passed the check. When they were already in their
+// normal form, the check's reading of them stands and they are not read again.
+DisplayResult ComputeDisplayColor(const DisplayParams& params, const EntryCheck& checked);
 
 // Two upper-case hexadecimal digits of a channel 0–255.
 QString HexPair(int channel);

@@ -18,6 +18,7 @@ struct EntryCheck {
     ValueTexts texts;              // normalised when valid, as typed otherwise
     MunsellParts munsell;          // Munsell entries only
     double hueNumber = 0;          // Munsell entries only
+    bool normalForm = false;       // valid, and nothing rewritten but the narrowing
 
     bool valid() const { return EntryInvalid == 0; }
 };

@@ -2,8 +2,8 @@
 
 #include "TextFunctions.h"
 
+#include <algorithm>
 #include <cmath>
-#include <string>
 
 namespace hueloom {
 
@@ -33,39 +33,42 @@ const std::array<float, 41> HueAngleSlope = {0.0f,
     0.9828751f,  1.2806962f, 0.9375838f,  0.9631537f}; // RP
 // clang-format on
 
-namespace {
-constexpr std::array<const char*, 10> familyNames = {"R",  "YR", "Y",  "GY", "G",
-                                                     "BG", "B",  "PB", "P",  "RP"};
-} // namespace
-
-// The family names as shared texts, so that reading a notation need not copy them.
-const QString& FamilyName(int f) {
-    static const std::array<QString, 10> names = [] {
-        std::array<QString, 10> table;
-        for (int i = 0; i < 10; ++i)
-            table[std::size_t(i)] = QString::fromLatin1(familyNames[std::size_t(i)]);
+const QString& MunsellFamilyText(int family) {
+    static const std::array<QString, 11> names = [] {
+        std::array<QString, 11> table;
+        const auto text = [](std::u16string_view name) {
+            return StaticText(name.data(), qsizetype(name.size()));
+        };
+        table[0] = text(MunsellNeutralName);
+        for (std::size_t i = 0; i < MunsellFamilyNames.size(); ++i)
+            table[i + 1] = text(MunsellFamilyNames[i]);
         return table;
     }();
-    return names[std::size_t(f - 1)];
+    return names[std::size_t(family)];
 }
 
+namespace {
+
+// Compared inline, character by character: this runs for every Munsell colour shown.
+bool SameName(QStringView text, std::u16string_view name) {
+    return text.size() == qsizetype(name.size()) &&
+           std::equal(name.begin(), name.end(), text.utf16());
+}
+
+} // namespace
+
 int MunsellFamilyNumber(QStringView family) {
-    // Compared character by character: this runs for every Munsell colour shown.
-    const auto is = [&family](const char* name) {
-        const qsizetype n = qsizetype(std::char_traits<char>::length(name));
-        if (family.size() != n)
-            return false;
-        for (qsizetype i = 0; i < n; ++i) {
-            if (family[i] != QLatin1Char(name[i]))
-                return false;
-        }
-        return true;
-    };
-    for (int f = 1; f <= 10; ++f) {
-        if (is(familyNames[std::size_t(f - 1)]))
-            return f;
+    if (family.size() < 1 || family.size() > 2)
+        return 0;
+    for (std::size_t i = 0; i < MunsellFamilyNames.size(); ++i) {
+        if (SameName(family, MunsellFamilyNames[i]))
+            return int(i) + 1;
     }
     return 0;
+}
+
+bool IsMunsellHueName(QStringView letters) {
+    return SameName(letters, MunsellNeutralName) || MunsellFamilyNumber(letters) > 0;
 }
 
 double MunsellChromaFactor(double h, int family) {
@@ -122,40 +125,92 @@ qsizetype MunsellFamilyStart(const QString& hueText) {
     return hueText.size();
 }
 
-MunsellLab MunsellToLab(const ValueTexts& texts, float hueCorrection) {
-    MunsellLab out;
-    MunsellParts& m = out.munsell;
-    m.MunsellHueText = NarrowText(texts[0]);
+namespace {
+
+// The normal notations of the hue numbers 0.1 … 10 in tenths in every family, in static
+// storage: the notations that entries mostly hold cost nothing to hand on.
+const QString* CommonHueText(double hueNumber, int family) {
+    constexpr int steps = 100;
+    struct Table {
+        char16_t chars[10][steps + 1][6] = {};
+        std::array<std::array<QString, steps + 1>, 10> texts;
+    };
+    static const Table* const table = [] {
+        auto* t = new Table;
+        for (int f = 1; f <= 10; ++f) {
+            for (int k = 1; k <= steps; ++k) {
+                const QString text = NumberText(k / 10.0) + MunsellFamilyText(f);
+                char16_t* chars = t->chars[f - 1][k];
+                std::copy_n(reinterpret_cast<const char16_t*>(text.constData()), text.size(),
+                            chars);
+                t->texts[std::size_t(f - 1)][std::size_t(k)] = StaticText(chars, text.size());
+            }
+        }
+        return t;
+    }();
+    if (family < 1 || family > 10 || !(hueNumber > 0 && hueNumber <= 10))
+        return nullptr;
+    const int k = int(hueNumber * 10 + 0.5);
+    if (k / 10.0 != hueNumber)
+        return nullptr;
+    return &table->texts[std::size_t(family - 1)][std::size_t(k)];
+}
+
+} // namespace
+
+QString NormalHueText(const QString& hueText, double hueNumber, const QString& family) {
+    const int number = MunsellFamilyNumber(family);
+    if (number == 0 && SameName(family, MunsellNeutralName))
+        return family;
+    if (const QString* common = CommonHueText(hueNumber, number))
+        return *common;
+    // A notation already in its normal form keeps its own text.
+    const QStringView text(hueText);
+    if (text.endsWith(family) && IsNumberTextForm(text.chopped(family.size())))
+        return hueText;
+    return NumberText(hueNumber) + family;
+}
+
+double ReadMunsellEntry(const ValueTexts& texts, float hueCorrection, EntryValues& values,
+                        MunsellParts& m, ValueTexts& normal) {
+    QString narrowed;
+    const QString& hueText =
+        NeedsNarrowing(texts[0]) ? (narrowed = NarrowText(texts[0])) : texts[0];
     m.MunsellValue = ToSingle(ReadNarrowedNumber(texts[1]));
     m.MunsellChroma = ToSingle(ReadNarrowedNumber(texts[2]));
 
-    const qsizetype p = MunsellFamilyStart(m.MunsellHueText);
-    const QStringView familyView = QStringView(m.MunsellHueText).mid(p);
+    const qsizetype p = MunsellFamilyStart(hueText);
+    const QStringView familyView = QStringView(hueText).mid(p);
     const int family = MunsellFamilyNumber(familyView);
-    m.MunsellFamily = family > 0 ? FamilyName(family) : familyView.toString();
-    const double h = ReadNumber(QStringView(m.MunsellHueText).left(p));
-    out.hueNumber = h;
+    m.MunsellFamily = family > 0 ? MunsellFamilyText(family) : familyView.toString();
+    const double h = ReadNumber(QStringView(hueText).left(p));
 
-    if (m.MunsellFamily == QLatin1String("N")) {
-        out.texts = {QStringLiteral("N"), NumberText(m.MunsellValue), QString()};
-    } else {
-        // A notation already in its normal form keeps its own text.
-        const QString number = NumberText(h);
-        const bool same = m.MunsellHueText.size() == number.size() + m.MunsellFamily.size() &&
-                          m.MunsellHueText.startsWith(number) &&
-                          m.MunsellHueText.endsWith(m.MunsellFamily);
-        out.texts = {same ? m.MunsellHueText : number + m.MunsellFamily, NumberText(m.MunsellValue),
-                     NumberText(m.MunsellChroma)};
-    }
+    const bool neutral = family == 0 && SameName(m.MunsellFamily, MunsellNeutralName);
+    normal = {NormalHueText(hueText, h, m.MunsellFamily),
+              NormalNumberText(texts[1], m.MunsellValue),
+              neutral ? QString() : NormalNumberText(texts[2], m.MunsellChroma)};
+    // The narrowed hue text, shared with the normal one when they are the same.
+    m.MunsellHueText = hueText == normal[0] ? normal[0] : hueText;
 
-    const float lightness = ToSingle(10.0 * m.MunsellValue);
-    const double factor = MunsellChromaFactor(h, family);
-    const double angle = MunsellHueAngle(h, family);
-    const double theta = Pi * 2 * (angle / 100 + hueCorrection * 3.6 / 360);
-    const double chroma = m.MunsellChroma * factor / 12;
-    out.values = {lightness, ToSingle(chroma * std::cos(theta)),
-                  ToSingle(chroma * std::sin(theta))};
+    values = MunsellLabValues(h, family, m.MunsellValue, m.MunsellChroma, hueCorrection);
+    return h;
+}
+
+MunsellLab MunsellToLab(const ValueTexts& texts, float hueCorrection) {
+    MunsellLab out;
+    out.hueNumber = ReadMunsellEntry(texts, hueCorrection, out.values, out.munsell, out.texts);
     return out;
+}
+
+EntryValues MunsellLabValues(double hueNumber, int family, float value, float chroma,
+                             float hueCorrection) {
+    const float lightness = ToSingle(10.0 * value);
+    const double factor = MunsellChromaFactor(hueNumber, family);
+    const double angle = MunsellHueAngle(hueNumber, family);
+    const double theta = Pi * 2 * (angle / 100 + hueCorrection * 3.6 / 360);
+    const double cieChroma = chroma * factor / 12;
+    return {lightness, ToSingle(cieChroma * std::cos(theta)),
+            ToSingle(cieChroma * std::sin(theta))};
 }
 
 } // namespace hueloom

@@ -70,13 +70,15 @@ QString HalfWidthKatakana(char16_t c) {
 } // namespace
 
 namespace {
+// The ideographic space, katakana and their punctuation, and the full-width ASCII forms.
 bool Narrows(char16_t c) {
-    return (c >= 0xFF01 && c <= 0xFF5E) || c == 0x3000 || (c >= 0x3001 && c <= 0x30FC);
+    return c >= 0x3000 && (c <= 0x30FC || (c >= 0xFF01 && c <= 0xFF5E));
 }
 } // namespace
 
 bool NeedsNarrowing(const QString& text) {
-    return std::any_of(text.begin(), text.end(), [](QChar ch) { return Narrows(ch.unicode()); });
+    const char16_t* c = reinterpret_cast<const char16_t*>(text.constData());
+    return std::any_of(c, c + text.size(), Narrows);
 }
 
 double ReadNarrowedNumber(const QString& text) {
@@ -296,23 +298,48 @@ double ReadNumber(QStringView text) {
 
 namespace {
 
-// Shared texts of the tenths 0.1 … 100 that value texts mostly hold (Munsell hues in steps
-// of 2.5, values, chromas), with and without the zero before the point.
+// Texts of the tenths 0.1 … 100 that value texts mostly hold (Munsell hues in steps of
+// 2.5, values, chromas), with and without the zero before the point. They live in static
+// storage, so that handing one out copies no data and counts no references.
 const QString& TenthsText(int tenths, bool keepLeadingZero) {
-    using Table = std::array<QString, 1001>;
-    static const std::array<Table, 2> tables = [] {
-        std::array<Table, 2> t;
+    struct Tables {
+        char16_t chars[1001][5] = {};
+        std::array<std::array<QString, 1001>, 2> texts;
+    };
+    static const Tables* const tables = [] {
+        auto* t = new Tables;
         for (int k = 1; k <= 1000; ++k) {
             QString text = QString::number(k / 10);
             if (k % 10 != 0)
                 text += u'.' + QString::number(k % 10);
-            t[1][std::size_t(k)] = text;
-            t[0][std::size_t(k)] = text.startsWith(QLatin1String("0.")) ? text.mid(1) : text;
+            char16_t* chars = t->chars[k];
+            std::copy_n(reinterpret_cast<const char16_t*>(text.constData()), text.size(), chars);
+            t->texts[1][std::size_t(k)] = StaticText(chars, text.size());
+            const bool zero = text.startsWith(QLatin1String("0."));
+            t->texts[0][std::size_t(k)] = StaticText(chars + zero, text.size() - zero);
         }
         return t;
     }();
-    return tables[keepLeadingZero][std::size_t(tenths)];
+    return tables->texts[keepLeadingZero][std::size_t(tenths)];
 }
+
+} // namespace
+
+const QString* SharedNumberText(double value, bool keepLeadingZero) {
+    static const QString zero = QStringLiteral("0");
+    if (value == 0)
+        return &zero;
+    // A value that is the double nearest to k/10 prints as k/10 in 15 digits, and a single
+    // that equals it is k/10 exactly.
+    if (value > 0 && value <= 100) {
+        const int tenths = int(value * 10 + 0.5);
+        if (tenths / 10.0 == value)
+            return &TenthsText(tenths, keepLeadingZero);
+    }
+    return nullptr;
+}
+
+namespace {
 
 // printf's %G layout of a number given by its significant digits (no trailing zeros) and
 // the decimal exponent of the first of them.
@@ -377,13 +404,8 @@ bool ShortestGeneral(double value, bool keepLeadingZero, QString& out) {
 }
 
 QString GeneralFormat(double value, int digits, bool keepLeadingZero) {
-    if (value == 0)
-        return QStringLiteral("0");
-    if (value > 0 && value <= 100) {
-        const double tenths = value * 10;
-        if (tenths == std::trunc(tenths) && std::fma(value, 10, -tenths) == 0)
-            return TenthsText(int(tenths), keepLeadingZero);
-    }
+    if (const QString* shared = SharedNumberText(value, keepLeadingZero))
+        return *shared;
     // (Subnormal doubles hold fewer digits, so the argument does not carry over to them.)
     if (QString text; digits == 15 && std::isfinite(value) &&
                       std::fabs(value) >= std::numeric_limits<double>::min() &&
@@ -432,6 +454,51 @@ QString GeneralFormat(double value, int digits, bool keepLeadingZero) {
 
 } // namespace
 
+bool IsNumberTextForm(QStringView text) {
+    const auto digit = [&text](qsizetype k) {
+        return text[k] >= u'0' && text[k] <= u'9';
+    };
+    const bool negative = text.startsWith(u'-');
+    const qsizetype n = text.size();
+    qsizetype i = negative ? 1 : 0;
+    // The whole part: "0", or digits without a leading zero, at most 7 of them (from 10^7 on
+    // the general format writes an exponent).
+    const qsizetype start = i;
+    while (i < n && digit(i))
+        ++i;
+    const qsizetype whole = i - start;
+    if (whole == 0 || whole > 7 || (whole > 1 && text[start] == u'0'))
+        return false;
+    const bool zeroWhole = text[start] == u'0';
+    if (i == n) {
+        if (zeroWhole)
+            return !negative; // "-0" reads as 0, written "0"
+        qsizetype last = n;   // trailing zeros of a whole number are not significant
+        while (text[last - 1] == u'0')
+            --last;
+        return last - start <= 6;
+    }
+    // The fraction: digits not ending in 0, and after "0." at most two zeros. Between 10^-4
+    // and 10^-3 a single-precision value can be further from its decimal than half the
+    // seventh digit, and below 10^-4 the general format writes an exponent.
+    if (text[i] != u'.' || i + 1 == n || text[n - 1] == u'0')
+        return false;
+    qsizetype first = zeroWhole ? i + 1 : start; // first significant digit
+    if (zeroWhole) {
+        while (first < n && text[first] == u'0')
+            ++first;
+        if (first - (i + 1) > 2)
+            return false;
+    }
+    for (qsizetype k = i + 1; k < n; ++k) {
+        if (!digit(k))
+            return false;
+    }
+    // Six significant digits survive single precision and come back as they were.
+    const qsizetype significant = (n - first) - (first < i ? 1 : 0);
+    return significant <= 6;
+}
+
 QString PlainNumberText(float value) {
     return GeneralFormat(value, 7, false);
 }
@@ -443,19 +510,6 @@ QString NumberText(float value) {
 }
 QString NumberText(double value) {
     return GeneralFormat(value, 15, true);
-}
-
-int SingleByteCode(QChar ch) {
-    const char16_t c = ch.unicode();
-    if (c < 0x80)
-        return c;
-    if (c >= 0xFF61 && c <= 0xFF9F)
-        return c - 0xFF61 + 0xA1;
-    if (c == 0x00A5) // yen sign takes the backslash's byte
-        return 0x5C;
-    if (c == 0x203E) // overline takes the tilde's byte
-        return 0x7E;
-    return -1;
 }
 
 } // namespace hueloom

@@ -34,7 +34,7 @@ public:
 private:
     void assign(const QString& text) {
         const int n = std::min<int>(N, int(text.size()));
-        std::copy_n(reinterpret_cast<const char16_t*>(text.utf16()), n, chars_.begin());
+        std::copy_n(reinterpret_cast<const char16_t*>(text.constData()), n, chars_.begin());
         std::fill(chars_.begin() + n, chars_.end(), u' ');
     }
     std::array<char16_t, N> chars_;

@@ -4,7 +4,7 @@
 
 namespace hueloom {
 
-ColorRecord StoreEntryFromScreen(const ScreenEntry& screen, const ViewSettings& view,
+ColorRecord StoreEntryFromScreen(const ScreenEntry& screen, const DisplayParams& view,
                                  const DisplayRgb& rgb) {
     ColorRecord record;
     record.ItemText = screen.itemText;
@@ -30,31 +30,23 @@ QString ValueCopyText(const ValueCopySource& s) {
             text += QString::number(s.currentNumber);
         text += QLatin1Char('.') + s.itemText + LineBreak;
     }
-    const auto block = [&](const char* l1, const char* l2, const char* l3) {
-        text += QLatin1String(l1) + SpacedNumberText(s.values.V1) + LineBreak + QLatin1String(l2) +
-                SpacedNumberText(s.values.V2) + LineBreak + QLatin1String(l3) +
-                SpacedNumberText(s.values.V3);
-    };
-    switch (s.system) {
-    case SystemXYZ:
-        block("X=", "Y=", "Z=");
-        break;
-    case SystemXyY:
-        block("x=", "y=", "Y=");
-        break;
-    case SystemLab:
-        block("L*=", "a*=", "b*=");
-        break;
-    case SystemMunsell:
-        text += QLatin1String("H=") + s.munsell.MunsellHueText + LineBreak + QLatin1String("V=") +
-                SpacedNumberText(s.munsell.MunsellValue) + LineBreak + QLatin1String("C=") +
-                SpacedNumberText(s.munsell.MunsellChroma);
-        break;
-    case SystemRGB:
-        block("R=", "G=", "B=");
-        break;
-    default:
-        break;
+    if (const ColorSystemInfo* info = SystemInfo(s.system)) {
+        const auto line = [&](std::size_t i, const QString& value) {
+            text += QLatin1String(info->valueLabels[i]) + u'=' + value;
+        };
+        if (info->hueNotation) {
+            line(0, s.munsell.MunsellHueText);
+            text += LineBreak;
+            line(1, SpacedNumberText(s.munsell.MunsellValue));
+            text += LineBreak;
+            line(2, SpacedNumberText(s.munsell.MunsellChroma));
+        } else {
+            line(0, SpacedNumberText(s.values.V1));
+            text += LineBreak;
+            line(1, SpacedNumberText(s.values.V2));
+            text += LineBreak;
+            line(2, SpacedNumberText(s.values.V3));
+        }
     }
     text += LineBreak + QLatin1String("RGB=") + s.rgb.HexR + s.rgb.HexG + s.rgb.HexB +
             QLatin1String("(R=") + SpacedNumberText(int(s.rgb.R)) + QLatin1String(", G=") +

@@ -15,7 +15,7 @@ struct ScreenEntry {
 
 // The entry on screen as a record: item and value texts, the active system, the last
 // display colour and the corrections in force.
-ColorRecord StoreEntryFromScreen(const ScreenEntry& screen, const ViewSettings& view,
+ColorRecord StoreEntryFromScreen(const ScreenEntry& screen, const DisplayParams& view,
                                  const DisplayRgb& rgb);
 
 // What the value copy puts on the clipboard, lines ending in CR LF.

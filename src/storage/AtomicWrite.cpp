@@ -97,12 +97,20 @@ AtomicFile::~AtomicFile() {
 
 WriteResult AtomicFile::fail(const QString& error) {
     if (fd_ >= 0) {
-        ::unlink(temp_.constData());
+        if (!temp_.isEmpty())
+            ::unlink(temp_.constData());
         ::close(fd_);
         fd_ = -1;
     }
     state_ = {false, error};
     return state_;
+}
+
+QByteArray AtomicFile::TemporaryName() const {
+    QByteArray name = target_ + TemporaryMark;
+    for (int k = 0; k < RandomLength; ++k)
+        name += RandomCharacters[QRandomGenerator::global()->bounded(62)];
+    return name;
 }
 
 WriteResult AtomicFile::open(StaleTemporaries stale) {
@@ -122,11 +130,24 @@ WriteResult AtomicFile::open(StaleTemporaries stale) {
         return fail(QStringLiteral("the file is write-protected"));
     const mode_t mode = exists ? (existing.st_mode & 07777) : 0666;
 
-    const QByteArray prefix = target_ + TemporaryMark;
+    // An unnamed file where the file system has them: a write killed before the commit
+    // then leaves nothing behind, and a temporary name exists only for the whole file.
+    if (::access("/proc/self/fd", X_OK) == 0) {
+        const int fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+        if (fd >= 0 && LockFile(fd, LOCK_EX) == 0) {
+            if (exists)
+                ::fchmod(fd, mode);
+            fd_ = fd;
+            temp_.clear();
+            state_ = {};
+            return state_;
+        }
+        if (fd >= 0)
+            ::close(fd);
+    }
+
     for (int attempt = 0; attempt < 100; ++attempt) {
-        QByteArray name = prefix;
-        for (int k = 0; k < RandomLength; ++k)
-            name += RandomCharacters[QRandomGenerator::global()->bounded(62)];
+        QByteArray name = TemporaryName();
         const int fd =
             ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
         if (fd < 0) {
@@ -151,21 +172,26 @@ WriteResult AtomicFile::open(StaleTemporaries stale) {
     return fail(QStringLiteral("cannot create a temporary file in ") + QFile::decodeName(folder));
 }
 
-WriteResult AtomicFile::write(QByteArrayView bytes) {
-    if (fd_ < 0)
-        return state_;
+int WriteAll(int fd, QByteArrayView bytes) {
     const char* data = bytes.data();
     qsizetype left = bytes.size();
     while (left > 0) {
-        const ssize_t n = ::write(fd_, data, std::size_t(left));
+        const ssize_t n = ::write(fd, data, std::size_t(left));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
-            return fail(QStringLiteral("cannot write: ") +
-                        WriteErrorReason(n == 0 ? ENOSPC : errno));
+            return n == 0 ? ENOSPC : errno;
         data += n;
         left -= n;
     }
+    return 0;
+}
+
+WriteResult AtomicFile::write(QByteArrayView bytes) {
+    if (fd_ < 0)
+        return state_;
+    if (const int error = WriteAll(fd_, bytes))
+        return fail(QStringLiteral("cannot write: ") + WriteErrorReason(error));
     return state_;
 }
 
@@ -174,6 +200,20 @@ WriteResult AtomicFile::commit() {
         return state_;
     if (::fsync(fd_) != 0)
         return fail(QStringLiteral("cannot write: ") + WriteErrorReason(errno));
+    if (temp_.isEmpty()) {
+        // The unnamed file gets its temporary name only now that it is whole.
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd_);
+        for (int attempt = 0; attempt < 100 && temp_.isEmpty(); ++attempt) {
+            const QByteArray name = TemporaryName();
+            if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(),
+                         AT_SYMLINK_FOLLOW) == 0)
+                temp_ = name;
+            else if (errno != EEXIST)
+                return fail(QStringLiteral("cannot replace the file: ") + WriteErrorReason(errno));
+        }
+        if (temp_.isEmpty())
+            return fail(QStringLiteral("cannot replace the file"));
+    }
     // Renamed while still locked, so that no cleaner takes the finished file for a stale one.
     if (::rename(temp_.constData(), target_.constData()) != 0)
         return fail(QStringLiteral("cannot replace the file: ") + WriteErrorReason(errno));

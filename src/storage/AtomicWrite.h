@@ -16,14 +16,17 @@ struct WriteResult {
 // backup) do; a document's folder is the user's and is left alone.
 enum class StaleTemporaries { Keep, Remove };
 
-// Replaces a file whole: the bytes go to a temporary file created beside the target
-// ("NAME.tmp-XXXXXX"), written unbuffered with every result checked, synced to disk and
-// renamed over the target by commit(). Any failure, or a write that is never committed,
-// leaves the previous file byte for byte as it was and removes the temporary. The first
-// failure sticks: later writes and the commit report it again.
+// Replaces a file whole: the bytes go to a temporary file beside the target, written
+// unbuffered with every result checked, synced to disk and renamed over the target by
+// commit(). Any failure, or a write that is never committed, leaves the previous file byte
+// for byte as it was and removes the temporary. The first failure sticks: later writes and
+// the commit report it again.
 //
-// While the write is open the temporary is locked (flock), which tells a live write from
-// the leftover of a killed one.
+// Where the file system allows, the temporary is unnamed while it is written and is named
+// "NAME.tmp-XXXXXX" only once synced, just before the rename: a process killed during the
+// write leaves nothing, one killed between the two steps a whole copy. Elsewhere it is named
+// from the start. While the write is open the temporary is locked (flock), which tells a
+// live write from the leftover of a killed one.
 class AtomicFile {
 public:
     explicit AtomicFile(const QString& path);
@@ -39,10 +42,11 @@ public:
 
 private:
     WriteResult fail(const QString& error);
+    QByteArray TemporaryName() const;
 
     QString path_;      // the target as given
     QByteArray target_; // the file that is replaced (symbolic links followed), encoded
-    QByteArray temp_;   // the temporary, encoded
+    QByteArray temp_;   // the temporary's name, encoded; empty while it has none
     int fd_ = -1;
     WriteResult state_{false, QStringLiteral("the file is not open for writing")};
 };
@@ -54,6 +58,11 @@ WriteResult WriteFileAtomically(const QString& path, QByteArrayView bytes,
 // Removes the temporaries of path's writer that no live write holds any more; returns how
 // many were removed.
 int RemoveStaleTemporaries(const QString& path);
+
+// Writes all the bytes to the file descriptor, again after a partial write or an
+// interruption; 0, or the errno value of the failure (a write of nothing counts as a full
+// disk).
+int WriteAll(int fd, QByteArrayView bytes);
 
 // The reason of a failed write for an errno value, with the cases a user can act on (a
 // full disk, a used-up quota, the file size limit) in plain words.

@@ -10,11 +10,15 @@ namespace hueloom {
 // are valid.
 float CorrectionInRange(float value, float limit);
 
+// Sets every correction of the entries that lies outside its range (or is not a number)
+// to 0: contrast ±99, brightness ±50, hue ±10. The compare command runs it before it
+// compares.
+void CleanCorrections(RecordList& list);
+
 // Whether the list differs from the document's file: a missing or empty file, another
 // number of records, or any entry whose item text, value texts or corrections differ from
-// the file's record at the same place. Corrections outside their ranges (or not numbers)
-// are cleaned to 0 in the list first. System, colour and line end are not compared.
+// the file's record at the same place. System, colour and line end are not compared.
 // A file that exists but cannot be read counts as unchanged.
-bool ListDiffersFromFile(const QString& path, RecordList& list);
+bool ListDiffersFromFile(const QString& path, const RecordList& list);
 
 } // namespace hueloom

@@ -5,7 +5,8 @@
 
 namespace hueloom {
 
-// Code page 932 (the Japanese ANSI code page), as iconv's CP932 knows it.
+// Code page 932 (the Japanese ANSI code page) as the Windows code page has it, from tables
+// generated at build time out of iconv's CP932.
 
 // Encodes a text; a character the code page lacks becomes "?".
 QByteArray EncodeCp932(const QString& text);

@@ -1,83 +1,56 @@
 #include "DataFile.h"
 
-#include "Cp932.h"
+#include "BinaryLayout.h"
 #include "TextFunctions.h"
 
 #include <QFile>
-
-#include <bit>
-#include <cstring>
 
 namespace hueloom {
 
 namespace {
 
-template <typename T> void Put(char* bytes, int offset, T value) {
-    // Little-endian on disk; this program only builds for little-endian machines.
-    static_assert(std::endian::native == std::endian::little);
-    std::memcpy(bytes + offset, &value, sizeof value);
+// The fields of a record in their order on disk; Record is const for writing.
+template <typename Layout, typename Record> void RecordFields(Layout& io, Record& r) {
+    io.field(r.ItemText);
+    io.field(r.System);
+    io.field(r.Value1);
+    io.field(r.Value2);
+    io.field(r.Value3);
+    io.field(r.HexText);
+    io.field(r.R);
+    io.field(r.G);
+    io.field(r.B);
+    io.field(r.Contrast);
+    io.field(r.Brightness);
+    io.field(r.HueCorrection);
+    io.field(r.LineEnd);
 }
 
-template <typename T> T Get(const char* bytes, int offset) {
-    T value;
-    std::memcpy(&value, bytes + offset, sizeof value);
-    return value;
-}
-
-template <int N> void PutText(char* bytes, int offset, const FixedText<N>& text) {
-    EncodeCp932Field(text.data(), N, bytes + offset, N);
-}
-
-template <int N> void GetText(const char* bytes, int offset, FixedText<N>& text) {
-    DecodeCp932Field(bytes + offset, N, text.data());
+// A record from bytes of which only the first available are there; the rest read as zeros.
+ColorRecord Decode(const char* bytes, qsizetype available) {
+    LayoutReader in(bytes, available, RecordSize);
+    ColorRecord r;
+    RecordFields(in, r);
+    return r; // the spare byte means nothing
 }
 
 } // namespace
 
 void EncodeRecord(const ColorRecord& r, char* bytes) {
-    PutText(bytes, 0, r.ItemText);
-    Put(bytes, 81, r.System);
-    PutText(bytes, 83, r.Value1);
-    PutText(bytes, 93, r.Value2);
-    PutText(bytes, 103, r.Value3);
-    PutText(bytes, 113, r.HexText);
-    Put(bytes, 119, r.R);
-    Put(bytes, 121, r.G);
-    Put(bytes, 123, r.B);
-    Put(bytes, 125, r.Contrast);
-    Put(bytes, 129, r.Brightness);
-    Put(bytes, 133, r.HueCorrection);
-    PutText(bytes, 137, r.LineEnd);
-    bytes[139] = 0;
+    LayoutWriter out(bytes, RecordSize);
+    RecordFields(out, r);
+    out.number(std::uint8_t(0)); // spare
 }
 
 ColorRecord DecodeRecord(const char* bytes) {
-    ColorRecord r;
-    GetText(bytes, 0, r.ItemText);
-    r.System = Get<std::int16_t>(bytes, 81);
-    GetText(bytes, 83, r.Value1);
-    GetText(bytes, 93, r.Value2);
-    GetText(bytes, 103, r.Value3);
-    GetText(bytes, 113, r.HexText);
-    r.R = Get<std::int16_t>(bytes, 119);
-    r.G = Get<std::int16_t>(bytes, 121);
-    r.B = Get<std::int16_t>(bytes, 123);
-    r.Contrast = Get<float>(bytes, 125);
-    r.Brightness = Get<float>(bytes, 129);
-    r.HueCorrection = Get<float>(bytes, 133);
-    GetText(bytes, 137, r.LineEnd);
-    return r;
+    return Decode(bytes, RecordSize);
 }
 
 ColorRecord DecodeRecordAt(const QByteArray& bytes, qint64 index) {
     const qint64 offset = index * RecordSize;
-    if (offset + RecordSize <= bytes.size())
-        return DecodeRecord(bytes.constData() + offset);
     // A last record partly past the end reads its missing bytes as zeros.
-    char record[RecordSize] = {};
-    if (offset < bytes.size())
-        std::memcpy(record, bytes.constData() + offset, std::size_t(bytes.size() - offset));
-    return DecodeRecord(record);
+    return Decode(bytes.constData() + std::min<qint64>(offset, bytes.size()),
+                  std::max<qint64>(bytes.size() - offset, 0));
 }
 
 qint64 RecordCountOfLength(qint64 length) {
@@ -137,6 +110,36 @@ DataFileContents ReadDataFile(const QString& path, qint64 maxRecords) {
     DataFileContents out = DecodeDataFile(bytes, count);
     out.fileCount = fileCount;
     return out;
+}
+
+DataFileContents OpenDataFile(const QString& path) {
+    if (!IsDataFileName(path)) {
+        DataFileContents out;
+        out.outcome = DataFileOutcome::WrongType;
+        return out;
+    }
+    DataFileContents out = ReadDataFile(path, RecordCapacity);
+    if (out.outcome == DataFileOutcome::Ok && out.fileCount > RecordCapacity) {
+        out.outcome = DataFileOutcome::TooMany;
+        out.records.clear();
+    }
+    return out;
+}
+
+QString DataFileMessage(const DataFileContents& contents) {
+    switch (contents.outcome) {
+    case DataFileOutcome::Ok:
+        break;
+    case DataFileOutcome::WrongType:
+        return MessageWrongFileType;
+    case DataFileOutcome::NoData:
+        return MessageNoData;
+    case DataFileOutcome::TooMany:
+        return MessageTooManyRecords;
+    case DataFileOutcome::CannotRead:
+        return contents.error;
+    }
+    return {};
 }
 
 QByteArray EncodeRecords(const RecordList& list) {

@@ -13,6 +13,8 @@ inline constexpr int RecordSize = 140;
 inline const QString MessageNoData =
     QStringLiteral("データがありません。またはファイル形式が違います。");
 inline const QString MessageWrongFileType = QStringLiteral("そのファイルはタイプが違います");
+inline const QString MessageTooManyRecords =
+    QStringLiteral("最大処理数を越えてしまいます。その操作はできません。");
 inline const QString DataFileFilter = QStringLiteral("hl Files (*.hl)|*.hl|All Files (*.*)|*.*");
 
 // The 140 bytes of a record on disk.
@@ -30,7 +32,9 @@ bool IsDataFileName(const QString& path);
 
 enum class DataFileOutcome {
     Ok,
+    WrongType,  // the name holds no ".hl": refused before it is read
     NoData,     // no record, or a record with System 0
+    TooMany,    // more records than a document holds
     CannotRead, // the file system refused
 };
 
@@ -47,6 +51,16 @@ DataFileContents ReadDataFile(const QString& path, qint64 maxRecords = RecordCap
 
 // The same from the bytes of a file already in memory.
 DataFileContents DecodeDataFile(const QByteArray& bytes, qint64 maxRecords = RecordCapacity);
+
+// Reads a document as the Open command takes it: a name without ".hl" is refused unread
+// (WrongType), a file without data gives NoData, and a file of more than RecordCapacity
+// records, when its first RecordCapacity records hold data, gives TooMany (with fileCount).
+// Only Ok comes with records.
+DataFileContents OpenDataFile(const QString& path);
+
+// The program's message for a file that OpenDataFile refused: MessageWrongFileType,
+// MessageNoData, MessageTooManyRecords or the file system's reason; empty for Ok.
+QString DataFileMessage(const DataFileContents& contents);
 
 // Writes entries 1 to the count as exactly count × 140 bytes, replacing the file whole.
 WriteResult WriteDataFile(const QString& path, const RecordList& list);

@@ -1,75 +1,37 @@
 #include "SettingsFile.h"
 
-#include "Cp932.h"
+#include "BinaryLayout.h"
 
 #include <QDir>
 #include <QFile>
 
-#include <bit>
 #include <cmath>
-#include <cstring>
 
 namespace hueloom {
 
 namespace {
 
-static_assert(std::endian::native == std::endian::little);
-
-// Walks the record's bytes in order. A short file reads as zeros past its end; a byte count
-// that points past the record or past the file's end damages the record, and every field
-// from there on reads as zeros or empty.
-class FieldReader {
-public:
-    explicit FieldReader(const QByteArray& bytes) : bytes_(bytes.left(SettingsRecordSize)) {}
-
-    template <typename T> T number() {
-        T value{};
-        const QByteArray raw = take(sizeof(T));
-        std::memcpy(&value, raw.constData(), sizeof(T));
-        return value;
-    }
-
-    QByteArray raw(int width) { return take(width); }
-
-    QString text() {
-        const auto count = number<std::uint16_t>();
-        // A count of 0 (also one read from missing bytes) is an empty text, not damage.
-        if (damaged_ ||
-            (count != 0 && (pos_ + count > SettingsRecordSize || pos_ + count > bytes_.size()))) {
-            damaged_ = true;
-            return {};
-        }
-        return DecodeCp932(take(count));
-    }
-
-    bool damaged() const { return damaged_; }
-
-private:
-    // The next width bytes, zero-filled where the file ends.
-    QByteArray take(int width) {
-        if (damaged_ || pos_ + width > SettingsRecordSize) {
-            damaged_ = damaged_ || pos_ + width > SettingsRecordSize;
-            return QByteArray(width, '\0');
-        }
-        QByteArray out = bytes_.mid(pos_, width);
-        out.resize(width, '\0');
-        pos_ += width;
-        return out;
-    }
-
-    QByteArray bytes_;
-    qsizetype pos_ = 0;
-    bool damaged_ = false;
-};
-
-void PutText(QByteArray& out, const QByteArray& encoded) {
-    const auto count = static_cast<std::uint16_t>(encoded.size());
-    out.append(reinterpret_cast<const char*>(&count), 2);
-    out.append(encoded);
-}
-
-template <typename T> void PutNumber(QByteArray& out, T value) {
-    out.append(reinterpret_cast<const char*>(&value), sizeof value);
+// The fields of the record in their order on disk; Record is const for writing.
+template <typename Layout, typename Record> void SettingsFields(Layout& io, Record& r) {
+    io.field(r.DisplayGamma);
+    io.field(r.Contrast);
+    io.field(r.Brightness);
+    io.field(r.ActiveSystem);
+    io.field(r.BackgroundColor);
+    io.field(r.WhitePoint, 3);
+    io.field(r.SwatchWidthMm);
+    io.field(r.SwatchHeightMm);
+    io.field(r.SpareInteger);
+    io.field(r.Reserved35, 2);
+    io.field(r.Reserved37, 10);
+    io.field(r.Reserved47, 2);
+    io.counted(r.DefaultFolder);
+    io.field(r.ReservedAfterFolder, 2);
+    io.counted(r.BrowserPath);
+    io.counted(r.HelpFilePath);
+    io.field(r.ReservedA, 8);
+    io.field(r.ReservedB, 8);
+    io.field(r.CorrectionMode);
 }
 
 // The stored value when it lies in the range (NaN never does), otherwise the fallback.
@@ -87,28 +49,9 @@ bool HasFolderSeparator(const QString& path) {
 SettingsRead ParseSettings(const QByteArray& bytes) {
     SettingsRead out;
     out.exists = true;
-    SettingsRecord& r = out.record;
-    FieldReader reader(bytes);
-    r.DisplayGamma = reader.number<float>();
-    r.Contrast = reader.number<float>();
-    r.Brightness = reader.number<float>();
-    r.ActiveSystem = reader.number<std::int16_t>();
-    r.BackgroundColor = reader.number<double>();
-    r.WhitePoint = reader.raw(3);
-    r.SwatchWidthMm = reader.number<float>();
-    r.SwatchHeightMm = reader.number<float>();
-    r.SpareInteger = reader.number<std::int16_t>();
-    r.Reserved35 = reader.raw(2);
-    r.Reserved37 = reader.raw(10);
-    r.Reserved47 = reader.raw(2);
-    r.DefaultFolder = reader.text();
-    r.ReservedAfterFolder = reader.raw(2);
-    r.BrowserPath = reader.text();
-    r.HelpFilePath = reader.text();
-    r.ReservedA = reader.raw(8);
-    r.ReservedB = reader.raw(8);
-    r.CorrectionMode = reader.number<std::int16_t>();
-    out.damaged = reader.damaged();
+    LayoutReader in(bytes.constData(), bytes.size(), SettingsRecordSize);
+    SettingsFields(in, out.record);
+    out.damaged = in.damaged();
     return out;
 }
 
@@ -126,39 +69,14 @@ SettingsRead ReadSettingsFile(const QString& path) {
 }
 
 QByteArray EncodeSettings(const SettingsRecord& r) {
-    const QByteArray folder = EncodeCp932(r.DefaultFolder);
-    const QByteArray browser = EncodeCp932(r.BrowserPath);
-    const QByteArray help = EncodeCp932(r.HelpFilePath);
-    if (folder.size() + browser.size() + help.size() > SettingsPathsLimit)
+    const qsizetype paths = EncodeCp932(r.DefaultFolder).size() +
+                            EncodeCp932(r.BrowserPath).size() + EncodeCp932(r.HelpFilePath).size();
+    if (paths > SettingsPathsLimit)
         return {};
-    auto fixed = [](const QByteArray& raw, int width) {
-        QByteArray out = raw.left(width);
-        out.resize(width, '\0');
-        return out;
-    };
-    QByteArray out;
-    out.reserve(SettingsRecordSize);
-    PutNumber(out, r.DisplayGamma);
-    PutNumber(out, r.Contrast);
-    PutNumber(out, r.Brightness);
-    PutNumber(out, r.ActiveSystem);
-    PutNumber(out, r.BackgroundColor);
-    out += fixed(r.WhitePoint, 3);
-    PutNumber(out, r.SwatchWidthMm);
-    PutNumber(out, r.SwatchHeightMm);
-    PutNumber(out, r.SpareInteger);
-    out += fixed(r.Reserved35, 2);
-    out += fixed(r.Reserved37, 10);
-    out += fixed(r.Reserved47, 2);
-    PutText(out, folder);
-    out += fixed(r.ReservedAfterFolder, 2);
-    PutText(out, browser);
-    PutText(out, help);
-    out += fixed(r.ReservedA, 8);
-    out += fixed(r.ReservedB, 8);
-    PutNumber(out, r.CorrectionMode);
-    out.resize(SettingsRecordSize, '\0');
-    return out;
+    QByteArray bytes(SettingsRecordSize, '\0'); // the rest of the record stays zero
+    LayoutWriter out(bytes.data(), bytes.size());
+    SettingsFields(out, r);
+    return out.ok() ? bytes : QByteArray();
 }
 
 WriteResult WriteSettingsFile(const QString& path, const SettingsRecord& record) {
@@ -213,17 +131,14 @@ StartupSettings StartupDefaults(const SettingsRecord& r, const QString& programF
     return s;
 }
 
-SettingsRecord SettingsToStore(const SettingsRecord& stored, ViewSettings& view,
+SettingsRecord SettingsToStore(const SettingsRecord& stored, const ViewSettings& view,
                                std::int16_t spareInteger, const QString& defaultFolder,
                                const QString& browserPath, const QString& helpFilePath) {
-    if (view.CorrectionMode == CorrectionSame) {
-        view.SettingsContrast = view.Contrast;
-        view.SettingsBrightness = view.Brightness;
-    }
+    const bool same = view.CorrectionMode == CorrectionSame;
     SettingsRecord r = stored;
     r.DisplayGamma = view.DisplayGamma;
-    r.Contrast = view.SettingsContrast;
-    r.Brightness = view.SettingsBrightness;
+    r.Contrast = same ? view.Contrast : view.SettingsContrast;
+    r.Brightness = same ? view.Brightness : view.SettingsBrightness;
     r.ActiveSystem = view.ActiveSystem;
     r.BackgroundColor = view.BackgroundColor;
     r.SwatchHeightMm = view.SwatchHeightMm;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "AtomicWrite.h"
-#include "DisplayPipeline.h"
+#include "ViewSettings.h"
 
 #include <QByteArray>
 #include <QString>
@@ -96,7 +96,9 @@ StartupSettings StartupDefaults(const SettingsRecord& record, const QString& pro
                                 double windowBackground);
 
 // The record the closing sequence writes: the stored one with the current settings put in.
-SettingsRecord SettingsToStore(const SettingsRecord& stored, ViewSettings& view,
+// In correction mode 1 it takes the corrections in force, in mode 2 the settings copies
+// (the entries carry their own); the view itself is left as it is.
+SettingsRecord SettingsToStore(const SettingsRecord& stored, const ViewSettings& view,
                                std::int16_t spareInteger, const QString& defaultFolder,
                                const QString& browserPath, const QString& helpFilePath);
 

@@ -104,17 +104,21 @@ EntryLines AppModel::BuildEntryLines(LeadMark mark, bool load, int first) {
 
 EntryCheck AppModel::CheckEntry(const ValueTexts& texts) {
     EntryCheck check = ValidateEntry(state_.view.ActiveSystem, texts);
-    state_.EntryInvalid = check.EntryInvalid;
-    if (state_.view.ActiveSystem == SystemMunsell)
-        state_.munsell = check.munsell;
+    TakeCheck(check);
     return check;
+}
+
+void AppModel::TakeCheck(const EntryCheck& check) {
+    state_.EntryInvalid = check.EntryInvalid;
+    if (HasHueNotation(state_.view.ActiveSystem))
+        state_.munsell = check.munsell;
 }
 
 void AppModel::ApplyDisplay(const DisplayResult& result) {
     state_.values = result.values;
     state_.rgb = result.rgb;
     state_.view.WhitePoint = result.WhitePoint;
-    if (state_.view.ActiveSystem == SystemMunsell)
+    if (HasHueNotation(state_.view.ActiveSystem))
         state_.munsell = result.munsell;
     emit displayChanged();
 }
@@ -277,6 +281,7 @@ QString AppModel::NewDocumentPath() const {
 
 bool AppModel::compare() {
     SessionState& s = state_.session;
+    CleanCorrections(state_.records);
     s.DiffersFromFile = ListDiffersFromFile(s.DocumentPath, state_.records) ? 1 : 0;
     return s.DiffersFromFile == 1;
 }
@@ -292,7 +297,12 @@ WriteResult AppModel::WriteDocument(const QString& path) {
 
 WriteResult AppModel::WriteSettings() {
     const SessionState& s = state_.session;
-    state_.settings = SettingsToStore(state_.settings, state_.view, s.SpareInteger, s.DefaultFolder,
+    ViewSettings& v = state_.view;
+    if (v.CorrectionMode == CorrectionSame) {
+        v.SettingsContrast = v.Contrast;
+        v.SettingsBrightness = v.Brightness;
+    }
+    state_.settings = SettingsToStore(state_.settings, v, s.SpareInteger, s.DefaultFolder,
                                       s.BrowserPath, s.HelpFilePath);
     return WriteSettingsFile(state_.SettingsPath(), state_.settings);
 }

@@ -68,6 +68,8 @@ public:
 
     // The entry check on the value texts; keeps EntryInvalid and the Munsell parts.
     EntryCheck CheckEntry(const ValueTexts& texts);
+    // Takes in the verdict of an entry check: the flag and the Munsell parts.
+    void TakeCheck(const EntryCheck& check);
     // Takes a finished pipeline run as the display colour on screen.
     void ApplyDisplay(const DisplayResult& result);
     // After the view is cleared the copies take the window's own colour.

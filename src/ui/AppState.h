@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Dialogs.h"
-#include "DisplayPipeline.h"
 #include "RecordList.h"
 #include "SettingsFile.h"
+#include "ViewSettings.h"
 
 #include <QString>
 

@@ -81,39 +81,49 @@ void EntryView::ValueListSelected(int index) {
     c_.view.setNumberText(QString::number(number));
 }
 
-bool EntryView::CheckEntry() {
-    const EntryCheck check = c_.model.CheckEntry(c_.view.valueTexts());
-    if (!check.message.isEmpty())
-        c_.TitledMessage(check.message);
+void EntryView::ApplyCheck(const EntryCheck& check) {
     if (check.valid())
         c_.view.setValueTexts(check.texts);
+}
+
+bool EntryView::CheckEntry() {
+    const EntryCheck check = c_.model.CheckEntry(c_.view.valueTexts());
+    ApplyCheck(check);
+    if (!check.message.isEmpty())
+        c_.TitledMessage(check.message);
     return check.valid();
 }
 
 DisplayOutcome EntryView::DisplayRequest() {
-    if (!CheckEntry()) {
-        c_.UntitledMessage(MessageEntryInvalid);
-        return DisplayOutcome::Invalid;
+    const EntryDisplay shown = DisplayEntry(c_.model.view().ActiveSystem, c_.view.valueTexts(),
+                                            [this](const EntryCheck& check) {
+                                                c_.model.TakeCheck(check);
+                                                ApplyCheck(check);
+                                                c_.options.Fill(true);
+                                                return DisplayParams(c_.model.view());
+                                            });
+    if (!shown.check.valid())
+        c_.model.TakeCheck(shown.check);
+    // The verdict goes under the default title, the check's and the gamma's own messages
+    // under the window's.
+    for (const QString& message : shown.messages) {
+        if (message == MessageEntryInvalid)
+            c_.UntitledMessage(message);
+        else
+            c_.TitledMessage(message);
     }
-    c_.options.Fill(true);
-    if (!(c_.model.view().DisplayGamma > 0)) {
-        c_.TitledMessage(MessageGammaInvalid);
-        return DisplayOutcome::Refused;
-    }
-    const DisplayOutcome outcome = RunPipeline();
-    if (outcome == DisplayOutcome::Overflow) {
-        // Values that cannot be converted are an invalid entry like any other.
+    if (shown.outcome == DisplayOutcome::Overflow)
         c_.model.state().EntryInvalid = 1;
-        c_.UntitledMessage(MessageEntryInvalid);
-    }
-    return outcome;
+    if (shown.shown())
+        ShowResult(shown.result);
+    return shown.outcome;
 }
 
 DisplayOutcome EntryView::RunPipeline() {
     const DisplayResult result = ComputeDisplayColor(c_.model.view(), c_.view.valueTexts());
     switch (result.status) {
     case PipelineStatus::GammaNotPositive:
-        return DisplayOutcome::Refused;
+        return DisplayOutcome::GammaRefused;
     case PipelineStatus::Overflow:
         return DisplayOutcome::Overflow;
     case PipelineStatus::Done:
@@ -125,7 +135,7 @@ DisplayOutcome EntryView::RunPipeline() {
 
 void EntryView::ShowResult(const DisplayResult& result) {
     c_.model.ApplyDisplay(result);
-    if (c_.model.view().ActiveSystem == SystemMunsell)
+    if (HasHueNotation(c_.model.view().ActiveSystem))
         c_.view.setValueTexts(result.texts);
     c_.view.showDisplayColor(c_.model.state().rgb);
 }
@@ -143,7 +153,7 @@ void EntryView::Redisplay() {
 void EntryView::RedisplayForGamma() {
     const AppState& state = c_.model.state();
     if (state.view.DisplayGamma != 0 && FirstTwoTextsFilled() &&
-        (state.view.ActiveSystem == SystemMunsell || state.EntryInvalid == 0))
+        (HasHueNotation(state.view.ActiveSystem) || state.EntryInvalid == 0))
         RunPipeline();
 }
 

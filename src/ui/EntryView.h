@@ -13,14 +13,6 @@ inline const QString MessageCommentTooLong =
 // character); with them the text always fits its 81-byte field whole.
 inline constexpr int ItemTextLimit = 79;
 
-// How a display request ended.
-enum class DisplayOutcome {
-    Shown,
-    Invalid,  // the entry check failed
-    Refused,  // the gamma is 0: nothing computed
-    Overflow, // the conversion went past a type's range: invalid, nothing computed
-};
-
 // Navigation through the entries and the display of the entry on screen.
 class EntryView {
 public:
@@ -51,6 +43,8 @@ public:
     void ItemTextChanged(const QString& text);
 
 private:
+    // Takes in the verdict of an entry check: the flag, the Munsell parts, the texts.
+    void ApplyCheck(const EntryCheck& check);
     void LoadEntryIntoFields(int number, bool loadCorrections);
     void ShowResult(const DisplayResult& result);
     bool FirstTwoTextsFilled() const;

@@ -1,5 +1,6 @@
 #include "Option_form.h"
 
+#include "EntryDisplay.h"
 #include "TextFunctions.h"
 
 #include <QButtonGroup>
@@ -13,6 +14,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <array>
 
 namespace hueloom {
 
@@ -96,8 +99,7 @@ Option_form::Option_form(AppModel& model, Dialogs& dialogs, QWidget* parent)
         CorrectionScrolled(brightnessBox_, model_.view().Brightness, position);
     });
     connect(HScroll1, &QScrollBar::valueChanged, this, [this](int position) {
-        const int system = model_.view().ActiveSystem;
-        if (system != SystemLab && system != SystemMunsell)
+        if (!IsLabLike(model_.view().ActiveSystem))
             return;
         model_.view().HueCorrection = ToSingle(position / 10.0);
         Text2->setText(PlainNumberText(model_.view().HueCorrection));
@@ -241,20 +243,8 @@ void Option_form::BuildControls() {
 }
 
 QRadioButton* Option_form::SystemButton(int system) const {
-    switch (system) {
-    case SystemXYZ:
-        return Op_XYZ;
-    case SystemXyY:
-        return Op_xyY;
-    case SystemLab:
-        return Op_Lab;
-    case SystemMunsell:
-        return Op_Munsell;
-    case SystemRGB:
-        return Op_RGB;
-    default:
-        return nullptr;
-    }
+    const std::array<QRadioButton*, 5> buttons = {Op_XYZ, Op_xyY, Op_Lab, Op_Munsell, Op_RGB};
+    return IsKnownSystem(system) ? buttons[std::size_t(system - 1)] : nullptr;
 }
 
 void Option_form::SelectSystemButton(int system) {
@@ -264,8 +254,9 @@ void Option_form::SelectSystemButton(int system) {
 
 void Option_form::SystemChosen(ColorSystem system) {
     model_.ChooseSystem(system);
-    const bool corrections = system != SystemRGB;
-    const bool hue = system == SystemLab || system == SystemMunsell;
+    const ColorSystemInfo* info = SystemInfo(system);
+    const bool corrections = !(info && info->displayChannels);
+    const bool hue = IsLabLike(system);
     for (QWidget* w : {static_cast<QWidget*>(Text1), static_cast<QWidget*>(HScroll2),
                        static_cast<QWidget*>(Text3), static_cast<QWidget*>(HScroll3)})
         w->setEnabled(corrections);
@@ -304,8 +295,7 @@ void Option_form::Fill(bool syncOnly) {
     HScroll1->setPageStep(10);
     HScroll1->setSingleStep(1);
     Text2->setText(NumberText(model_.view().HueCorrection));
-    const bool hue =
-        model_.view().ActiveSystem == SystemLab || model_.view().ActiveSystem == SystemMunsell;
+    const bool hue = IsLabLike(model_.view().ActiveSystem);
     Text2->setEnabled(hue);
     HScroll1->setEnabled(hue);
     if (SyncOnly != 1) {
@@ -341,7 +331,7 @@ void Option_form::CorrectionScrolled(const CorrectionBox& box, float& value, int
 
 void Option_form::HueTyped() {
     ViewSettings& v = model_.view();
-    if (v.ActiveSystem != SystemLab && v.ActiveSystem != SystemMunsell)
+    if (!IsLabLike(v.ActiveSystem))
         return;
     HScroll1->setRange(-100, 100);
     v.HueCorrection = ToSingle(ReadNumber(Text2->text()));

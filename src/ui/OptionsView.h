@@ -4,10 +4,6 @@
 
 namespace hueloom {
 
-// The gamma box refuses a negative gamma with it; the display request a gamma of 0.
-inline const QString MessageGammaInvalid =
-    QStringLiteral("γ値が不正です。正の値を指定してください。");
-
 // What the commands may ask of the display options dialog.
 class OptionsView {
 public:

@@ -1,17 +1,19 @@
 // Drives the hueloom-cli binary as a user's shell would and checks its exact bytes.
 #include <QDir>
 #include <QFile>
-#include <QProcess>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "CliRun.h"
+#include "DisplayCases.h"
+#include "Fixtures.h"
+#include "Programs.h"
+
+using namespace hueloom::test;
 
 namespace {
-
-QByteArray Utf8(const char8_t* text) {
-    return QByteArray(reinterpret_cast<const char*>(text));
-}
 
 const QByteArray invalidEntry = Utf8(u8"値が誤っています。確認してください。");
 
@@ -33,20 +35,6 @@ const QByteArray csvOutput = Utf8(u8"item,type,v1,v2,v3,hex,r,g,b,error\r\n"
                                   u8"flat,XYZ,50,-5,10,,,,,値が誤っています。確認してください。\r\n"
                                   u8"grey,3,50,0,0,767676,118,118,118,\r\n"
                                   u8"red,4,5R,4,14,BE0032,190,0,50,\r\n");
-
-bool WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
-}
-
-QStringList FilesIn(const QString& folder) {
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-}
 
 const QByteArray oldOutput = "old output\r\n";
 
@@ -84,6 +72,20 @@ private slots:
         QTest::newRow("invalid xyz")
             << QStringList{"XYZ", "50", "-5", "10"} << QByteArray() << invalidEntry + '\n'
             << 1;
+        // The display request refuses a gamma of 0 or below, as the window does.
+        const QByteArray gammaRefused = Utf8(u8"γ値が不正です。正の値を指定してください。\n");
+        QTest::newRow("gamma 0") << QStringList{"--gamma", "0", "XYZ", "1", "2", "3"}
+                                 << QByteArray() << gammaRefused << 1;
+        QTest::newRow("gamma negative") << QStringList{"--gamma", "-2.2", "XYZ", "1", "2", "3"}
+                                        << QByteArray() << gammaRefused << 1;
+        QTest::newRow("options after the values")
+            << QStringList{"Lab", "0", "-20", "35", "--gamma", "1.8"}
+            << QByteArray("0A0000 10 0 0\n") << QByteArray() << 0;
+        QTest::newRow("option with its value joined")
+            << QStringList{"--gamma=1.8", "Lab", "0", "-20", "35"} << QByteArray("0A0000 10 0 0\n")
+            << QByteArray() << 0;
+        QTest::newRow("values after --") << QStringList{"--", "Lab", "0", "-20", "35"}
+                                         << QByteArray("130000 19 0 0\n") << QByteArray() << 0;
     }
 
     void plainOutput() {
@@ -91,7 +93,7 @@ private slots:
         QFETCH(QByteArray, out);
         QFETCH(QByteArray, err);
         QFETCH(int, exitCode);
-        const CliRun run = RunCli(QStringList{"convert"} + args);
+        const ProgramRun run = RunCli(QStringList{"convert"} + args);
         QVERIFY(run.finished);
         QCOMPARE(run.out, out);
         QCOMPARE(run.err, err);
@@ -138,37 +140,101 @@ private slots:
         QFETCH(QStringList, args);
         QFETCH(QByteArray, out);
         QFETCH(int, exitCode);
-        const CliRun run = RunCli(QStringList{"convert", "--json"} + args);
+        const ProgramRun run = RunCli(QStringList{"convert", "--json"} + args);
         QVERIFY(run.finished);
         QCOMPARE(run.out, out);
         QCOMPARE(run.err, QByteArray());
         QCOMPARE(run.exitCode, exitCode);
     }
 
+    // The shared table of display requests: the same messages, colour and texts as the
+    // engine and the window, in plain and in JSON output.
+    void displayCases_data() { hueloom::AddDisplayCaseRows(); }
+
+    void displayCases() {
+        QFETCH(hueloom::DisplayCase, c);
+        const QStringList args = {
+            "convert",  "--gamma", QString::number(c.gamma), QString::number(c.system), c.typed[0],
+            c.typed[1], c.typed[2]};
+        const bool shown = !c.hex.isEmpty();
+
+        const ProgramRun plain = RunCli(args);
+        QVERIFY(plain.finished);
+        QCOMPARE(plain.exitCode, shown ? 0 : 1);
+        const QStringList lines = QString::fromUtf8(plain.err).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines, c.messages);
+        QCOMPARE(plain.out.split(' ').front().trimmed(), c.hex.toLatin1());
+
+        const ProgramRun json = RunCli(QStringList{args[0], "--json"} + args.mid(1));
+        QVERIFY(json.finished);
+        QCOMPARE(json.exitCode, shown ? 0 : 1);
+        const QJsonObject o = QJsonDocument::fromJson(json.out).object();
+        QStringList messages;
+        for (const QJsonValue& m : o.value("messages").toArray())
+            messages.append(m.toString());
+        QCOMPARE(messages, c.messages);
+        QCOMPARE(o.value("hex").toString(), c.hex);
+        QCOMPARE(o.value("valid").toBool(), c.outcome == hueloom::DisplayOutcome::Shown ||
+                                                c.outcome == hueloom::DisplayOutcome::GammaRefused);
+        const QJsonArray texts = o.value("texts").toArray();
+        QCOMPARE(
+            (hueloom::ValueTexts{texts[0].toString(), texts[1].toString(), texts[2].toString()}),
+            c.after);
+    }
+
     void usageErrors_data() {
         QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("problem");
 
-        QTest::newRow("unknown system") << QStringList{"CMYK", "1", "2", "3"};
-        QTest::newRow("missing value") << QStringList{"XYZ", "1", "2"};
-        QTest::newRow("option without value") << QStringList{"XYZ", "1", "2", "3", "--gamma"};
-        QTest::newRow("gamma 0") << QStringList{"--gamma", "0", "XYZ", "1", "2", "3"};
-        QTest::newRow("gamma negative") << QStringList{"--gamma", "-2.2", "XYZ", "1", "2", "3"};
-        QTest::newRow("contrast 150") << QStringList{"--contrast", "150", "XYZ", "1", "2", "3"};
-        QTest::newRow("brightness 51") << QStringList{"--brightness", "51", "XYZ", "1", "2", "3"};
-        QTest::newRow("hue not a number") << QStringList{"--hue", "x", "XYZ", "1", "2", "3"};
-        QTest::newRow("csv with values") << QStringList{"--csv", "in.csv", "XYZ", "1", "2", "3"};
+        QTest::newRow("unknown system")
+            << QStringList{"CMYK", "1", "2", "3"} << "unknown colour system \"CMYK\"";
+        QTest::newRow("missing value")
+            << QStringList{"XYZ", "1", "2"} << "expected SYSTEM V1 V2 V3";
+        QTest::newRow("option without value")
+            << QStringList{"XYZ", "1", "2", "3", "--gamma"} << "--gamma needs a value";
+        QTest::newRow("gamma not a number") << QStringList{"--gamma", "x", "XYZ", "1", "2", "3"}
+                                            << "--gamma takes a number, not \"x\"";
+        QTest::newRow("contrast 150") << QStringList{"--contrast", "150", "XYZ", "1", "2", "3"}
+                                      << "--contrast takes a number from -99 to 99, not \"150\"";
+        QTest::newRow("brightness 51") << QStringList{"--brightness", "51", "XYZ", "1", "2", "3"}
+                                       << "--brightness takes a number from -50 to 50, not \"51\"";
+        QTest::newRow("hue not a number") << QStringList{"--hue", "x", "XYZ", "1", "2", "3"}
+                                          << "--hue takes a number from -10 to 10, not \"x\"";
+        QTest::newRow("csv with values") << QStringList{"--csv", "in.csv", "XYZ", "1", "2", "3"}
+                                         << "--csv takes no SYSTEM, values or --json";
+        QTest::newRow("unknown option")
+            << QStringList{"--colour", "red", "XYZ", "1", "2", "3"} << "unknown option --colour";
+        QTest::newRow("switch with a value")
+            << QStringList{"--json=yes", "XYZ", "1", "2", "3"} << "--json takes no value";
+        QTest::newRow("output without csv")
+            << QStringList{"-o", "out.csv", "XYZ", "1", "2", "3"} << "-o goes with --csv";
     }
 
     void usageErrors() {
         QFETCH(QStringList, args);
-        const CliRun run = RunCli(QStringList{"convert"} + args);
+        QFETCH(QString, problem);
+        const ProgramRun run = RunCli(QStringList{"convert"} + args);
         QVERIFY(run.finished);
         QCOMPARE(run.exitCode, 2);
         QCOMPARE(run.out, QByteArray());
-        // One line, naming the command.
-        QVERIFY2(run.err.startsWith("hueloom-cli convert: "), run.err.constData());
-        QVERIFY2(run.err.endsWith('\n') && run.err.count('\n') == 1, run.err.constData());
+        // One line, naming the command and the problem.
+        QCOMPARE(run.err, "hueloom-cli convert: " + problem.toUtf8() +
+                              " (see hueloom-cli convert --help)\n");
     }
+
+    void version() {
+        const ProgramRun run = RunCli({"--version"});
+        QVERIFY(run.finished);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, QByteArray("hueloom-cli " HUELOOM_VERSION "\n"));
+        QCOMPARE(run.err, QByteArray());
+    }
+
+    void help();
+    void withoutCommand_data();
+    void withoutCommand();
+    void standardOutputFails_data();
+    void standardOutputFails();
 
     void csvAcrossReadChunks();
     void csvRefused_data();
@@ -186,7 +252,7 @@ private slots:
         file.close();
 
         // Bad rows are reported in their own row and the batch goes on.
-        CliRun run = RunCli({"convert", "--csv", in});
+        ProgramRun run = RunCli({"convert", "--csv", in});
         QVERIFY(run.finished);
         QCOMPARE(run.out, csvOutput);
         QCOMPARE(run.err, QByteArray());
@@ -220,8 +286,8 @@ void TestCli::csvAcrossReadChunks() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString in = dir.filePath("in.csv"), out = dir.filePath("out.csv");
-    QVERIFY(WriteFile(in, input));
-    CliRun run = RunCli({"convert", "--csv", in});
+    QVERIFY(WriteAll(in, input));
+    ProgramRun run = RunCli({"convert", "--csv", in});
     QVERIFY(run.finished);
     QCOMPARE(run.err, QByteArray());
     QCOMPARE(run.exitCode, 0);
@@ -229,7 +295,7 @@ void TestCli::csvAcrossReadChunks() {
     run = RunCli({"convert", "--csv", in, "-o", out});
     QVERIFY(run.finished);
     QCOMPARE(run.exitCode, 0);
-    QVERIFY(ReadFile(out) == expected);
+    QVERIFY(ReadAll(out) == expected);
 }
 
 void TestCli::csvRefused_data() {
@@ -267,15 +333,15 @@ void TestCli::csvRefused() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString in = dir.filePath("in.csv"), out = dir.filePath("out.csv");
-    QVERIFY(WriteFile(in, input));
-    QVERIFY(WriteFile(out, oldOutput));
+    QVERIFY(WriteAll(in, input));
+    QVERIFY(WriteAll(out, oldOutput));
     const QByteArray error = "hueloom-cli convert: " + in.toUtf8() + ": " + message + '\n';
-    CliRun run = RunCli({"convert", "--csv", in, "-o", out});
+    ProgramRun run = RunCli({"convert", "--csv", in, "-o", out});
     QVERIFY(run.finished);
     QCOMPARE(run.err, error);
     QCOMPARE(run.out, QByteArray());
     QCOMPARE(run.exitCode, 2);
-    QCOMPARE(ReadFile(out), oldOutput);
+    QCOMPARE(ReadAll(out), oldOutput);
     QCOMPARE(FilesIn(dir.path()), (QStringList{"in.csv", "out.csv"}));
     // On standard output the rows before it may have gone out; the error is the same.
     run = RunCli({"convert", "--csv", in});
@@ -313,9 +379,9 @@ void TestCli::csvFileErrors() {
     QFETCH(QByteArray, reason);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    QVERIFY(WriteFile(dir.filePath("in.csv"), csvInput));
-    QVERIFY(WriteFile(dir.filePath("out.csv"), oldOutput));
-    const CliRun run =
+    QVERIFY(WriteAll(dir.filePath("in.csv"), csvInput));
+    QVERIFY(WriteAll(dir.filePath("out.csv"), oldOutput));
+    const ProgramRun run =
         RunCli({"convert", "--csv", dir.filePath(in), "-o", dir.filePath(out)}, sizeLimit);
     QVERIFY(run.finished);
     QCOMPARE(run.exitCode, 2);
@@ -324,8 +390,92 @@ void TestCli::csvFileErrors() {
     QVERIFY2(run.err.startsWith(prefix) && run.err.endsWith(reason + '\n') &&
                  run.err.count('\n') == 1,
              run.err.constData());
-    QCOMPARE(ReadFile(dir.filePath("out.csv")), oldOutput);
+    QCOMPARE(ReadAll(dir.filePath("out.csv")), oldOutput);
     QCOMPARE(FilesIn(dir.path()), (QStringList{"in.csv", "out.csv"}));
+}
+
+void TestCli::help() {
+    // The program's help lists every command; each command has its own, with its options.
+    ProgramRun run = RunCli({"--help"});
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.out.startsWith("usage: hueloom-cli COMMAND ...\n"), run.out);
+    QVERIFY2(run.out.contains("hueloom-cli --version\n"), run.out);
+    const QByteArray list = run.out.mid(run.out.indexOf("commands:\n") + 10);
+    QStringList commands;
+    for (const QByteArray& line : list.split('\n')) {
+        if (line.startsWith("  "))
+            commands.append(QString::fromUtf8(line.trimmed().split(' ').front()));
+    }
+    QCOMPARE(commands, (QStringList{"convert", "list", "check", "settings"}));
+    for (const QString& command : commands) {
+        // --help or -h anywhere among the words, whatever else they say.
+        for (const QStringList& words :
+             {QStringList{"--help"}, QStringList{"x.hl", "--bad", "-h"}}) {
+            run = RunCli(QStringList{command} + words);
+            QVERIFY(run.finished);
+            QCOMPARE(run.exitCode, 0);
+            QCOMPARE(run.err, QByteArray());
+            QVERIFY2(run.out.startsWith("usage: hueloom-cli " + command.toUtf8() + ' '), run.out);
+            QVERIFY2(run.out.contains("\noptions:\n") && run.out.contains("  -h, --help "),
+                     run.out);
+        }
+    }
+    run = RunCli({"convert", "--help"});
+    QVERIFY2(run.out.contains("\n  -o, --output OUT.csv  write the converted rows"), run.out);
+}
+
+void TestCli::withoutCommand_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("before"); // the line before the usage
+    QTest::newRow("nothing") << QStringList{} << QByteArray();
+    QTest::newRow("unknown command")
+        << QStringList{"mix", "a", "b"} << QByteArray("hueloom-cli: unknown command mix\n");
+}
+
+void TestCli::withoutCommand() {
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, before);
+    const ProgramRun run = RunCli(args);
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(run.err, before + RunCli({"--help"}).out);
+}
+
+void TestCli::standardOutputFails_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("error");
+    QTest::newRow("list") << QStringList{"list", FixturePath("entries.hl")}
+                          << QByteArray("hueloom-cli list: standard output: the disk is full\n");
+    QTest::newRow("convert") << QStringList{"convert", "RGB", "1", "2", "3"}
+                             << QByteArray("hueloom-cli convert: standard output: the disk is "
+                                           "full\n");
+    // The batch stops at the first piece that cannot be written.
+    QTest::newRow("csv batch") << QStringList{"convert", "--csv", "IN.csv"}
+                               << QByteArray("hueloom-cli convert: standard output: the disk is "
+                                             "full\n");
+    QTest::newRow("version") << QStringList{"--version"}
+                             << QByteArray("hueloom-cli: standard output: the disk is full\n");
+}
+
+void TestCli::standardOutputFails() {
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, error);
+    if (!QFile::exists("/dev/full"))
+        QSKIP("no /dev/full");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString in = dir.filePath("in.csv");
+    QByteArray rows;
+    for (int i = 0; i < 10000; ++i)
+        rows += "colour " + QByteArray::number(i) + ",RGB,1,2,3\n";
+    QVERIFY(WriteAll(in, rows));
+    args.replaceInStrings("IN.csv", in);
+    const ProgramRun run = RunCli(args, -1, "/dev/full");
+    QVERIFY(run.finished);
+    QCOMPARE(run.err, error);
+    QCOMPARE(run.exitCode, 2);
 }
 
 QTEST_GUILESS_MAIN(TestCli)

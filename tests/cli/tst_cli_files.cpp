@@ -1,31 +1,20 @@
 // hueloom-cli list, check and settings on the golden data and settings files.
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "CliRun.h"
 #include "DataFile.h"
+#include "Fixtures.h"
+#include "Programs.h"
+#include "Records.h"
 
 #include <cstring>
 
-namespace {
-
-QString Fixture(const QString& name) {
-    return QDir::cleanPath(qEnvironmentVariable("HUELOOM_TEST_DATA") +
-                           QStringLiteral("/../storage/fixtures/") + name);
-}
-
 using namespace hueloom;
+using namespace hueloom::test;
 
-QByteArray Utf8(const char8_t* text) {
-    return QByteArray(reinterpret_cast<const char*>(text));
-}
-
-QByteArray Blanks(int n) {
-    return QByteArray(n, ' ');
-}
+namespace {
 
 const QByteArray noData = Utf8(u8"データがありません。またはファイル形式が違います。");
 
@@ -33,8 +22,8 @@ const QByteArray noData = Utf8(u8"データがありません。またはファ�
 QByteArray ErrorLine(const char* command, const QString& file, const QByteArray& message) {
     if (message.isEmpty())
         return {};
-    return QByteArray("hueloom-cli ") + command + ": " + Fixture(file).toUtf8() + ": " + message +
-           '\n';
+    return QByteArray("hueloom-cli ") + command + ": " + FixturePath(file).toUtf8() + ": " +
+           message + '\n';
 }
 
 } // namespace
@@ -50,6 +39,7 @@ private slots:
     void check_data();
     void check();
     void checkRefusesByName();
+    void checkEntryLimit();
     void settings();
     void settingsDamaged();
     void settingsOutOfRange();
@@ -88,7 +78,7 @@ void TestCliFiles::list() {
     QFETCH(QByteArray, out);
     QFETCH(QByteArray, error);
     QFETCH(int, exitCode);
-    const CliRun run = RunCli(QStringList{"list", Fixture(file)} + options);
+    const ProgramRun run = RunCli(QStringList{"list", FixturePath(file)} + options);
     QVERIFY(run.finished);
     QCOMPARE(run.out, out);
     QCOMPARE(run.err, ErrorLine("list", file, error));
@@ -96,24 +86,24 @@ void TestCliFiles::list() {
 }
 
 void TestCliFiles::listJson() {
-    const CliRun run = RunCli({"list", Fixture("entries.hl"), "--json"});
+    const ProgramRun run = RunCli({"list", FixturePath("entries.hl"), "--json"});
     QVERIFY(run.finished);
     QCOMPARE(run.exitCode, 0);
     // Texts exactly as in memory, fill blanks included; numbers as numbers.
     const QByteArray expected =
         "[\n"
         "{\"ItemText\":\"ABC" +
-        Blanks(78) +
+        Blanks(78).toUtf8() +
         "\",\"System\":1,\"Value1\":\"41.24     \",\"Value2\":\"21.26     \","
         "\"Value3\":\"1.93      \",\"HexText\":\"FF8000\",\"R\":255,\"G\":128,\"B\":0,"
         "\"Contrast\":0,\"Brightness\":0,\"HueCorrection\":0,\"LineEnd\":\"\\r\\n\"},\n"
         "{\"ItemText\":\"" +
-        Utf8(u8"夕焼けの空と海の色彩") + Blanks(71) +
+        Utf8(u8"夕焼けの空と海の色彩") + Blanks(71).toUtf8() +
         "\",\"System\":4,\"Value1\":\"5R        \",\"Value2\":\"4         \","
         "\"Value3\":\"14        \",\"HexText\":\"BE0032\",\"R\":190,\"G\":0,\"B\":50,"
         "\"Contrast\":12.5,\"Brightness\":-3.25,\"HueCorrection\":1.5,\"LineEnd\":\"\\r\\n\"},\n"
         "{\"ItemText\":\"" +
-        Utf8(u8"ｶﾗｰ見本 Ⅱ①髙～") + Blanks(71) +
+        Utf8(u8"ｶﾗｰ見本 Ⅱ①髙～") + Blanks(71).toUtf8() +
         "\",\"System\":5,\"Value1\":\"255       \",\"Value2\":\"128       \","
         "\"Value3\":\"0         \",\"HexText\":\"FF8000\",\"R\":255,\"G\":128,\"B\":0,"
         "\"Contrast\":-99,\"Brightness\":50,\"HueCorrection\":-10,\"LineEnd\":\"\\r\\n\"}\n"
@@ -123,24 +113,15 @@ void TestCliFiles::listJson() {
 
 void TestCliFiles::listControlCharacters() {
     // Line breaks, terminal escapes, DEL and a tab in stored texts.
-    RecordList list;
-    list.SetRecordCount(2);
-    const auto set = [&list](int n, const QString& item, ColorSystem system,
-                             const QStringList& values) {
-        list[n].ItemText = item;
-        list[n].System = system;
-        list[n].Value1 = values[0];
-        list[n].Value2 = values[1];
-        list[n].Value3 = values[2];
-    };
-    set(1, "line one\r\nline two\x1b[2J  rest", SystemMunsell, {"5R\x1b]0;t\x07", "4", "14"});
-    set(2, "\x1b[31mred\x7f\tend  ", SystemXYZ, {"1", "2", "3"});
+    const RecordList list = ListOf(
+        {Entry(SystemMunsell, "5R\x1b]0;t\x07", "4", "14", "line one\r\nline two\x1b[2J  rest"),
+         Entry(SystemXYZ, "1", "2", "3", "\x1b[31mred\x7f\tend  ")});
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath("controls.hl");
     QVERIFY(WriteDataFile(path, list).ok);
 
-    CliRun run = RunCli({"list", path});
+    ProgramRun run = RunCli({"list", path});
     QVERIFY(run.finished);
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, QByteArray("1. H=5R?]0;t? V= 4 C= 14\n2. X= 1 Y= 2 Z= 3\n"));
@@ -181,7 +162,7 @@ void TestCliFiles::check() {
     QFETCH(QByteArray, out);
     QFETCH(QByteArray, error);
     QFETCH(int, exitCode);
-    const CliRun run = RunCli({"check", Fixture(file)});
+    const ProgramRun run = RunCli({"check", FixturePath(file)});
     QVERIFY(run.finished);
     QCOMPARE(run.out, out);
     QCOMPARE(run.err, ErrorLine("check", file, error));
@@ -193,8 +174,8 @@ void TestCliFiles::checkRefusesByName() {
     QVERIFY(dir.isValid());
     // A valid data file under a name without ".hl" is refused before it is read.
     const QString txt = dir.filePath("entries.txt");
-    QVERIFY(QFile::copy(Fixture("entries.hl"), txt));
-    CliRun run = RunCli({"check", txt});
+    QVERIFY(QFile::copy(FixturePath("entries.hl"), txt));
+    ProgramRun run = RunCli({"check", txt});
     QVERIFY(run.finished);
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.out, QByteArray());
@@ -208,12 +189,34 @@ void TestCliFiles::checkRefusesByName() {
     QVERIFY2(run.err.contains(missing.toUtf8()), run.err);
 }
 
+void TestCliFiles::checkEntryLimit() {
+    // A full document is read; one record more is refused, naming the count.
+    const QByteArray record = Fixture("entries.hl").left(RecordSize);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString full = dir.filePath("full.hl"), over = dir.filePath("over.hl");
+    for (const auto& [path, count] :
+         {std::pair{full, RecordCapacity}, {over, RecordCapacity + 1}}) {
+        QVERIFY(WriteAll(path, record.repeated(count)));
+    }
+    ProgramRun run = RunCli({"check", full});
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, QByteArray("entries: 32000\n"));
+    run = RunCli({"check", over});
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(run.err, "hueloom-cli check: " + over.toUtf8() + ": 32001 entries: " +
+                          Utf8(u8"最大処理数を越えてしまいます。その操作はできません。") + '\n');
+}
+
 void TestCliFiles::settings() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath("Hueloom.ini");
-    QVERIFY(QFile::copy(Fixture("settings_root.ini"), path));
-    CliRun run = RunCli({"settings", path});
+    QVERIFY(QFile::copy(FixturePath("settings_root.ini"), path));
+    ProgramRun run = RunCli({"settings", path});
     QVERIFY(run.finished);
     QCOMPARE(run.err, QByteArray());
     QCOMPARE(run.exitCode, 0);
@@ -255,7 +258,7 @@ void TestCliFiles::settings() {
 }
 
 void TestCliFiles::settingsDamaged() {
-    const CliRun run = RunCli({"settings", Fixture("settings_count_past_end.ini")});
+    const ProgramRun run = RunCli({"settings", FixturePath("settings_count_past_end.ini")});
     QVERIFY(run.finished);
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(run.out.contains("\"exists\":true,\"damaged\":true,\"DisplayGamma\":1.8,"), run.out);
@@ -264,20 +267,15 @@ void TestCliFiles::settingsDamaged() {
 
 void TestCliFiles::settingsOutOfRange() {
     // A gamma of 4E-30 and a contrast of -398 in an otherwise sound file.
-    QFile fixture(Fixture("settings_root.ini"));
-    QVERIFY(fixture.open(QIODevice::ReadOnly));
-    QByteArray bytes = fixture.readAll();
+    QByteArray bytes = Fixture("settings_root.ini");
     const float gamma = 4e-30f, contrast = -398;
     std::memcpy(bytes.data(), &gamma, 4);
     std::memcpy(bytes.data() + 4, &contrast, 4);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath("Hueloom.ini");
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-    file.close();
-    const CliRun run = RunCli({"settings", path});
+    QVERIFY(WriteAll(path, bytes));
+    const ProgramRun run = RunCli({"settings", path});
     QVERIFY(run.finished);
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(run.out.contains("\"damaged\":false,\"DisplayGamma\":2.2,\"Contrast\":0,"

@@ -4,15 +4,14 @@
 
 #include <QTest>
 
+#include "Fixtures.h"
+
 #include <cmath>
 
 using namespace hueloom;
+using hueloom::test::U;
 
 namespace {
-
-QString U(const char16_t* text) {
-    return QString::fromUtf16(text);
-}
 
 const QString hueBad = QStringLiteral("色相が不正です");
 const QString valueChromaBad = QStringLiteral("明度または彩度が不正です");

@@ -49,7 +49,7 @@ void Rotate(double& a, double& b, float hue) {
     b = c * std::sin(h);
 }
 
-// The display colour from tristimulus values (white Y = 1), steps 6 to 12.
+// The display colour from tristimulus values (white Y = 1): matrix, gamma, contrast, brightness.
 Model FromTristimulus(double X, double Y, double Z, const Settings& s) {
     Model m;
     m.r = 3.5064 * X - 1.74 * Y - 0.5441 * Z;
@@ -116,8 +116,8 @@ Model XyyModel(float x, float y, float Y, const Settings& s) {
     return FromTristimulus(X, float(double(Y) / 100), Z, s);
 }
 
-ViewSettings View(int system, const Settings& s) {
-    ViewSettings view;
+DisplayParams View(int system, const Settings& s) {
+    DisplayParams view;
     view.ActiveSystem = static_cast<ColorSystem>(system);
     view.DisplayGamma = s.gamma;
     view.Contrast = s.contrast;
@@ -544,7 +544,7 @@ void TestPipeline::displayEntryMessages() {
     QFETCH(QString, t3);
     QFETCH(QStringList, messages);
 
-    ViewSettings view;
+    DisplayParams view;
     view.ActiveSystem = static_cast<ColorSystem>(system);
     const EntryDisplay shown = DisplayEntry(view, {t1, t2, t3});
     QCOMPARE(shown.messages, messages);
@@ -556,7 +556,7 @@ void TestPipeline::displayEntryMessages() {
 }
 
 void TestPipeline::displayEntryShowsNormalisedEntry() {
-    ViewSettings view;
+    DisplayParams view;
     view.ActiveSystem = SystemMunsell;
 
     const EntryDisplay red =
@@ -583,16 +583,16 @@ void TestPipeline::displayEntryShowsNormalisedEntry() {
     QCOMPARE(grey.texts(), (ValueTexts{"N", "0", ""}));
     QCOMPARE(grey.result.values, (EntryValues{0, 0, 0}));
 
-    // An entry that passes the check but overflows in the conversion is invalid all the
-    // same: not shown, the texts as checked, and the display request's message.
+    // An entry that passes the check but overflows is not shown: it counts as invalid,
+    // and leaves the texts as checked.
     view.ActiveSystem = SystemLab;
-    const EntryDisplay huge = DisplayEntry(view, {"1" + QString(38, u'0'), "1", "1"});
-    QVERIFY(huge.check.valid());
+    const EntryDisplay huge = DisplayEntry(view, {"1" + QString(38, u'0'), "0", "0"});
     QVERIFY(!huge.valid());
     QVERIFY(!huge.shown());
+    QCOMPARE(huge.outcome, DisplayOutcome::Overflow);
+    QCOMPARE(huge.messages, QStringList{MessageEntryInvalid});
     QCOMPARE(huge.result.status, PipelineStatus::Overflow);
-    QCOMPARE(huge.messages, QStringList{QStringLiteral("値が誤っています。確認してください。")});
-    QCOMPARE(huge.texts(), (ValueTexts{"1" + QString(38, u'0'), "1", "1"}));
+    QCOMPARE(huge.texts(), (ValueTexts{"1" + QString(38, u'0'), "0", "0"}));
 }
 
 QTEST_APPLESS_MAIN(TestPipeline)

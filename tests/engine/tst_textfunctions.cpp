@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include "Fixtures.h"
+
 #include <cstring>
 #include <random>
 #include <vector>
@@ -15,12 +17,9 @@
 #include <limits>
 
 using namespace hueloom;
+using hueloom::test::U;
 
 namespace {
-
-QString U(const char16_t* text) {
-    return QString::fromUtf16(text);
-}
 
 constexpr double inf = std::numeric_limits<double>::infinity();
 
@@ -39,6 +38,9 @@ private slots:
     void numberText_data();
     void numberText();
     void numberTextMatchesPrintf();
+    void numberTextForm_data();
+    void numberTextForm();
+    void numberTextFormIsAFixedPoint();
     void roundHalfEven_data();
     void roundHalfEven();
     void toSingle_data();
@@ -435,6 +437,58 @@ void TestTextFunctions::numberTextMatchesPrintf() {
             QCOMPARE(PlainNumberText(f), reference(f, 7, false));
         }
     }
+}
+
+void TestTextFunctions::numberTextForm_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("form");
+    for (const char* t : {"0", "5", "14", "2.5", "-2.5", "0.5", "-0.25", "100", "123456", "1234560",
+                          "1000000", "0.001", "0.00997", "9.99999", "99999.9"})
+        QTest::newRow(t) << t << true;
+    // Each of these is written otherwise by NumberText, or may be.
+    for (const char* t :
+         {"",         "-",  "-0", ".5",  "05",       "5.",      "5.0",    "2.50",
+          "+5",       "5 ", " 5", "1e3", "12345678", "1234567", "0.0001", "0.000997",
+          "1.234567", "５", "5R", "0.0", "-0.0",     "1.5.5",   "5-"})
+        QTest::newRow(qPrintable(QStringLiteral("not %1").arg(QString::fromUtf8(t))))
+            << QString::fromUtf8(t) << false;
+}
+
+void TestTextFunctions::numberTextForm() {
+    QFETCH(QString, text);
+    QFETCH(bool, form);
+    QCOMPARE(IsNumberTextForm(text), form);
+}
+
+// A text taken as already normal must be exactly what NumberText writes for the number it
+// reads, in single and in double precision: the Munsell texts keep it unrewritten.
+void TestTextFunctions::numberTextFormIsAFixedPoint() {
+    std::uint32_t seed = 7;
+    auto next = [&seed](std::uint32_t range) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % range;
+    };
+    int forms = 0;
+    for (int k = 0; k < 300000; ++k) {
+        // Up to seven digits with a point anywhere (or none) and a sign now and then.
+        const int digits = 1 + int(next(7));
+        QString text = next(8) == 0 ? QStringLiteral("-") : QString();
+        QString body =
+            QString::number(next(10'000'000) % static_cast<std::uint32_t>(std::pow(10, digits)));
+        const int point = int(next(std::uint32_t(body.size() + 4)));
+        if (point < body.size())
+            body.insert(point, point == 0 ? QStringLiteral("0.") : QStringLiteral("."));
+        else if (point == body.size() + 1)
+            body.prepend(QStringLiteral("0.000"));
+        text += body;
+        if (!IsNumberTextForm(text))
+            continue;
+        ++forms;
+        const double value = ReadNumber(text);
+        QCOMPARE(NumberText(ToSingle(value)), text);
+        QCOMPARE(NumberText(value), text);
+    }
+    QVERIFY(forms > 50000);
 }
 
 QTEST_APPLESS_MAIN(TestTextFunctions)

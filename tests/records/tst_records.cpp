@@ -3,29 +3,19 @@
 #include "EntryTexts.h"
 #include "ListLines.h"
 #include "RecordList.h"
+#include "ViewSettings.h"
 
 #include <QTest>
 
+#include "Fixtures.h"
+#include "Records.h"
+
 using namespace hueloom;
+using namespace hueloom::test;
 
 Q_DECLARE_METATYPE(hueloom::LeadMark)
 
 namespace {
-
-QString Blanks(int n) {
-    return QString(n, u' ');
-}
-
-ColorRecord Entry(ColorSystem system, const QString& v1, const QString& v2, const QString& v3,
-                  const QString& item = {}) {
-    ColorRecord r;
-    r.ItemText = item;
-    r.System = system;
-    r.Value1 = v1;
-    r.Value2 = v2;
-    r.Value3 = v3;
-    return r;
-}
 
 ColorRecord Named(const QString& item) {
     return Entry(SystemXYZ, "1", "2", "3", item);

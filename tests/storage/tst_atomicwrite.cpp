@@ -13,44 +13,24 @@
 #include <QTest>
 
 #include "Fixtures.h"
+#include "Programs.h"
 
 #include <csignal>
+#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 using namespace hueloom;
+using namespace hueloom::test;
 
 namespace {
 
-struct ChildRun {
-    bool finished = false;
-    QByteArray out;
-    int exitCode = -1;
-};
-
-// Runs write_child with the file size limit lowered to sizeLimit bytes and SIGXFSZ ignored,
-// so that a write past the limit fails with EFBIG as it would on a full disk.
-ChildRun RunChild(const QStringList& args, qint64 sizeLimit) {
-    rlimit limit{};
-    ::getrlimit(RLIMIT_FSIZE, &limit);
-    limit.rlim_cur = rlim_t(sizeLimit);
-    QProcess process;
-    process.setChildProcessModifier([limit] {
-        ::signal(SIGXFSZ, SIG_IGN);
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    });
-    process.start(QStringLiteral(WRITE_CHILD_PATH), args);
-    ChildRun run;
-    run.finished = process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit;
-    run.out = process.readAllStandardOutput();
-    run.exitCode = process.exitCode();
-    return run;
-}
-
-QStringList FilesIn(const QString& folder) {
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+// Runs write_child with the file size limit lowered to sizeLimit bytes, so that a write
+// past the limit fails with EFBIG as it would on a full disk.
+ProgramRun RunChild(const QStringList& args, qint64 sizeLimit) {
+    return RunProgram(QStringLiteral(WRITE_CHILD_PATH), args, sizeLimit);
 }
 
 // The temporaries of a writer for target's name.
@@ -61,6 +41,16 @@ QStringList TemporariesOf(const QString& folder, const QString& name) {
             out.append(file);
     }
     return out;
+}
+
+// How many named temporaries a write in progress shows in folder: none where the file
+// system has unnamed files, one elsewhere.
+int NamedWhileWriting(const QString& folder) {
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_WRONLY, 0600);
+    if (fd < 0)
+        return 1;
+    ::close(fd);
+    return 0;
 }
 
 } // namespace
@@ -115,7 +105,7 @@ void TestAtomicWrite::sizeLimit() {
     const QByteArray old = Fixture("entries.hl").left(350);
     QVERIFY(WriteAll(path, old));
 
-    const ChildRun run = RunChild(QStringList{args.front(), path} + args.mid(1), limit);
+    const ProgramRun run = RunChild(QStringList{args.front(), path} + args.mid(1), limit);
     QVERIFY(run.finished);
     if (newSize == 0) {
         QCOMPARE(run.exitCode, 1);
@@ -159,7 +149,7 @@ void TestAtomicWrite::streamingWrite() {
     QVERIFY(file.write("\r\n").ok);
     // Nothing reaches the target before the commit.
     QCOMPARE(ReadAll(path), QByteArray("old"));
-    QCOMPARE(TemporariesOf(dir.path(), "out.csv").size(), 1);
+    QCOMPARE(TemporariesOf(dir.path(), "out.csv").size(), NamedWhileWriting(dir.path()));
     const WriteResult committed = file.commit();
     QVERIFY2(committed.ok, qPrintable(committed.error));
     QCOMPARE(ReadAll(path), "first," + QByteArray(100000, 'x') + "\r\n");
@@ -231,10 +221,11 @@ void TestAtomicWrite::staleTemporaries() {
         QVERIFY(writers[k].waitForReadyRead(30000));
         QCOMPARE(writers[k].readAllStandardOutput(), QByteArray("holding\n"));
     }
+    const int named = NamedWhileWriting(dir.path());
     const QStringList live = TemporariesOf(dir.path(), SettingsFileName);
-    QCOMPARE(live.size(), 1);
-    QCOMPARE(TemporariesOf(dir.path(), BackupFileName).size(), 1);
-    QCOMPARE(TemporariesOf(dir.path(), "doc.hl").size(), 1);
+    QCOMPARE(live.size(), named);
+    QCOMPARE(TemporariesOf(dir.path(), BackupFileName).size(), named);
+    QCOMPARE(TemporariesOf(dir.path(), "doc.hl").size(), named);
 
     // A temporary that its writer still holds is not stale.
     QVERIFY(WriteSettingsFile(settings, SettingsRecord()).ok);
@@ -270,8 +261,10 @@ void TestAtomicWrite::staleTemporaries() {
     QVERIFY(WriteBackupFile(backup, empty).ok);
     QVERIFY(TemporariesOf(dir.path(), BackupFileName).isEmpty());
     QCOMPARE(QFileInfo(backup).size(), 0);
+    // A whole temporary left by a document writer killed between its sync and its rename.
+    QVERIFY(WriteAll(dir.filePath("doc.hl.tmp-Stale1"), "left"));
     QVERIFY(WriteDataFile(document, empty).ok);
-    QCOMPARE(TemporariesOf(dir.path(), "doc.hl").size(), 1);
+    QCOMPARE(TemporariesOf(dir.path(), "doc.hl"), QStringList{"doc.hl.tmp-Stale1"});
 }
 
 QTEST_GUILESS_MAIN(TestAtomicWrite)

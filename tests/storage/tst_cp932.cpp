@@ -1,18 +1,18 @@
 // Code page 932 texts and fixed-width fields, against byte values of the Windows code page.
 #include "Cp932.h"
+#include "TextFunctions.h"
 
 #include <QTest>
 
+#include "Fixtures.h"
+
 using namespace hueloom;
+using namespace hueloom::test;
 
 namespace {
 
 QByteArray Hex(const char* hex) {
     return QByteArray::fromHex(hex);
-}
-
-QString Blanks(int n) {
-    return QString(n, u' ');
 }
 
 } // namespace
@@ -31,6 +31,7 @@ private slots:
     void encodeField();
     void decodeField_data();
     void decodeField();
+    void singleBytesAgreeWithEngine();
 };
 
 void TestCp932::roundTrip_data() {
@@ -148,6 +149,28 @@ void TestCp932::decodeField() {
     DecodeCp932Field(field.constData(), width, chars.data());
     QCOMPARE(QString::fromUtf16(chars.data(), width), text);
     QCOMPARE(chars[std::size_t(width)], u'#');
+}
+
+// The Munsell hue reader of the engine splits a hue text by the single-byte codes of its
+// characters; they must be the bytes this codec writes, character for character.
+void TestCp932::singleBytesAgreeWithEngine() {
+    int singles = 0;
+    for (int c = 0; c < 0x10000; ++c) {
+        if (QChar::isSurrogate(char32_t(c)))
+            continue;
+        const QChar ch{char16_t(c)};
+        const QByteArray bytes = EncodeCp932(QString(ch));
+        const bool single = bytes.size() == 1 && (bytes[0] != '?' || c == u'?');
+        const int code = SingleByteCode(ch);
+        if ((code >= 0) != single || (single && code != quint8(bytes[0])))
+            QFAIL(qPrintable(QStringLiteral("U+%1: engine %2, codec %3")
+                                 .arg(c, 4, 16, QLatin1Char('0'))
+                                 .arg(code)
+                                 .arg(QString::fromLatin1(bytes.toHex()))));
+        singles += single;
+    }
+    // ASCII, the half-width katakana and the two that share a byte with ASCII.
+    QCOMPARE(singles, 128 + 63 + 2);
 }
 
 QTEST_GUILESS_MAIN(TestCp932)

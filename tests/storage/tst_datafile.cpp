@@ -1,5 +1,6 @@
 // The .hl data file: record layout against golden files, record counts, reading rules and
 // the replace-whole write.
+#include "ChangeDetection.h"
 #include "DataFile.h"
 #include "ProgramFolder.h"
 
@@ -9,55 +10,27 @@
 #include <QTest>
 
 #include "Fixtures.h"
+#include "Records.h"
 
+#include <cmath>
+#include <limits>
 #include <unistd.h>
 
 using namespace hueloom;
+using namespace hueloom::test;
 
 Q_DECLARE_METATYPE(hueloom::DataFileOutcome)
 
 namespace {
 
-QString Blanks(int n) {
-    return QString(n, u' ');
-}
-
-ColorRecord Record(const QString& item, ColorSystem system, const QString& v1, const QString& v2,
-                   const QString& v3, const QString& hex, std::int16_t r, std::int16_t g,
-                   std::int16_t b, float contrast, float brightness, float hue) {
-    ColorRecord rec;
-    rec.ItemText = item;
-    rec.System = system;
-    rec.Value1 = v1;
-    rec.Value2 = v2;
-    rec.Value3 = v3;
-    rec.HexText = hex;
-    rec.R = r;
-    rec.G = g;
-    rec.B = b;
-    rec.Contrast = contrast;
-    rec.Brightness = brightness;
-    rec.HueCorrection = hue;
-    rec.LineEnd = QStringLiteral("\r\n");
-    return rec;
-}
-
-// The entries of fixtures/entries.hl.
+// The entries of tests/fixtures/entries.hl.
 std::vector<ColorRecord> KnownEntries() {
     return {
-        Record("ABC", 1, "41.24", "21.26", "1.93", "FF8000", 255, 128, 0, 0, 0, 0),
-        Record("夕焼けの空と海の色彩", 4, "5R", "4", "14", "BE0032", 190, 0, 50, 12.5f, -3.25f,
-               1.5f),
-        Record("ｶﾗｰ見本 Ⅱ①髙～", 5, "255", "128", "0", "FF8000", 255, 128, 0, -99, 50, -10),
+        StoredEntry("ABC", 1, "41.24", "21.26", "1.93", "FF8000", 255, 128, 0, 0, 0, 0),
+        StoredEntry("夕焼けの空と海の色彩", 4, "5R", "4", "14", "BE0032", 190, 0, 50, 12.5f, -3.25f,
+                    1.5f),
+        StoredEntry("ｶﾗｰ見本 Ⅱ①髙～", 5, "255", "128", "0", "FF8000", 255, 128, 0, -99, 50, -10),
     };
-}
-
-RecordList ListOf(const std::vector<ColorRecord>& entries) {
-    RecordList list;
-    list.SetRecordCount(int(entries.size()));
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        list[int(i) + 1] = entries[i];
-    return list;
 }
 
 } // namespace
@@ -80,6 +53,8 @@ private slots:
     void readLimitAndFileCount();
     void hugeFileReadsOnlyTheLimit();
     void unreadablePaths();
+    void openAsTheWindowDoes_data();
+    void openAsTheWindowDoes();
     void isDataFileName_data();
     void isDataFileName();
     void writeReplacesLongerFile();
@@ -87,6 +62,9 @@ private slots:
     void failedWriteKeepsOldFile();
     void failedWriteInReadOnlyFolder();
     void backupFile();
+    void cleanCorrections_data();
+    void cleanCorrections();
+    void listDiffersFromFile();
 };
 
 void TestDataFile::encodeMatchesGoldenFile() {
@@ -132,8 +110,8 @@ void TestDataFile::recordLayout() {
 }
 
 void TestDataFile::cutBeforeDoubleByteCharacter() {
-    ColorRecord r = Record(QString(80, u'x') + "あ", SystemLab, "50", "ａｂｃｄｅ", "123456789あ",
-                           "767676", 118, 118, 118, 0, 0, 0);
+    ColorRecord r = StoredEntry(QString(80, u'x') + "あ", SystemLab, "50", "ａｂｃｄｅ",
+                                "123456789あ", "767676", 118, 118, 118, 0, 0, 0);
     QByteArray bytes(RecordSize, '\0');
     EncodeRecord(r, bytes.data());
     QCOMPARE(bytes, Fixture("cut.hl"));
@@ -261,6 +239,60 @@ void TestDataFile::unreadablePaths() {
     }
 }
 
+void TestDataFile::openAsTheWindowDoes_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes"); // a null array: no file of that name
+    QTest::addColumn<DataFileOutcome>("outcome");
+    QTest::addColumn<qint64>("fileCount");
+    QTest::addColumn<int>("records");
+    QTest::addColumn<QString>("message");
+    const QByteArray entries = Fixture("entries.hl");
+    const QByteArray record = entries.left(RecordSize);
+    QTest::newRow("entries") << "entries.hl" << entries << DataFileOutcome::Ok << qint64(3) << 3
+                             << QString();
+    // Refused by its name before it is opened: a missing file is not reported as missing.
+    QTest::newRow("name without .hl") << "entries.txt" << QByteArray() << DataFileOutcome::WrongType
+                                      << qint64(0) << 0 << "そのファイルはタイプが違います";
+    QTest::newRow("missing") << "missing.hl" << QByteArray() << DataFileOutcome::CannotRead
+                             << qint64(0) << 0 << "No such file or directory";
+    QTest::newRow("no data") << "system0.hl" << Fixture("system0.hl") << DataFileOutcome::NoData
+                             << qint64(2) << 0
+                             << "データがありません。またはファイル形式が違います。";
+    QTest::newRow("full document")
+        << "full.hl" << record.repeated(RecordCapacity) << DataFileOutcome::Ok
+        << qint64(RecordCapacity) << RecordCapacity << QString();
+    QTest::newRow("one record too many")
+        << "over.hl" << record.repeated(RecordCapacity + 1) << DataFileOutcome::TooMany
+        << qint64(RecordCapacity + 1) << 0
+        << "最大処理数を越えてしまいます。その操作はできません。";
+    // The records in reach are read first: no data among them is what the user hears of.
+    QTest::newRow("too many, no data")
+        << "over0.hl" << QByteArray(RecordSize, '\0') + record.repeated(RecordCapacity)
+        << DataFileOutcome::NoData << qint64(RecordCapacity + 1) << 0
+        << "データがありません。またはファイル形式が違います。";
+}
+
+void TestDataFile::openAsTheWindowDoes() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(DataFileOutcome, outcome);
+    QFETCH(qint64, fileCount);
+    QFETCH(int, records);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(name);
+    if (!bytes.isNull())
+        QVERIFY(WriteAll(path, bytes));
+    const DataFileContents contents = OpenDataFile(path);
+    QCOMPARE(contents.outcome, outcome);
+    QCOMPARE(contents.fileCount, fileCount);
+    QCOMPARE(int(contents.records.size()), records);
+    QCOMPARE(DataFileMessage(contents), message);
+    if (records > 0)
+        QCOMPARE(contents.records.front(), KnownEntries().front());
+}
+
 void TestDataFile::isDataFileName_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("accepted");
@@ -355,6 +387,59 @@ void TestDataFile::backupFile() {
     QVERIFY(QFileInfo::exists(path));
     QCOMPARE(QFileInfo(path).size(), 0);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{BackupFileName});
+}
+
+void TestDataFile::cleanCorrections_data() {
+    QTest::addColumn<float>("contrast");
+    QTest::addColumn<float>("brightness");
+    QTest::addColumn<float>("hue");
+    QTest::addColumn<bool>("kept");
+    const float inf = std::numeric_limits<float>::infinity();
+    QTest::newRow("limits") << 99.0f << -50.0f << 10.0f << true;
+    QTest::newRow("inside") << -12.5f << 3.25f << -9.9f << true;
+    QTest::newRow("just past") << 99.01f << 50.01f << -10.01f << false;
+    QTest::newRow("not numbers") << std::nanf("") << inf << -inf << false;
+}
+
+void TestDataFile::cleanCorrections() {
+    QFETCH(float, contrast);
+    QFETCH(float, brightness);
+    QFETCH(float, hue);
+    QFETCH(bool, kept);
+    RecordList list = ListOf(KnownEntries());
+    list[2].Contrast = contrast;
+    list[2].Brightness = brightness;
+    list[2].HueCorrection = hue;
+    CleanCorrections(list);
+    QCOMPARE(list[2].Contrast, kept ? contrast : 0.0f);
+    QCOMPARE(list[2].Brightness, kept ? brightness : 0.0f);
+    QCOMPARE(list[2].HueCorrection, kept ? hue : 0.0f);
+    // The other entries keep theirs.
+    QCOMPARE(list[3], KnownEntries()[2]);
+}
+
+void TestDataFile::listDiffersFromFile() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("doc.hl"));
+    const RecordList saved = ListOf(KnownEntries());
+    QVERIFY(WriteDataFile(path, saved).ok);
+    QVERIFY(!ListDiffersFromFile(path, saved));
+
+    // Colour, system and line end are not compared; item, values and corrections are.
+    RecordList list = saved;
+    list[1].HexText = QStringLiteral("000000");
+    list[1].System = 3;
+    list[1].LineEnd = QStringLiteral("xx");
+    QVERIFY(!ListDiffersFromFile(path, list));
+    list[3].HueCorrection = -9.5f;
+    QVERIFY(ListDiffersFromFile(path, list));
+    // Only the comparison: the list is as it was.
+    QCOMPARE(list[3].HueCorrection, -9.5f);
+
+    list = saved;
+    list.SetRecordCount(2);
+    QVERIFY(ListDiffersFromFile(path, list));
+    QVERIFY(ListDiffersFromFile(dir.filePath(QStringLiteral("gone.hl")), saved));
 }
 
 QTEST_GUILESS_MAIN(TestDataFile)

@@ -3,10 +3,7 @@
 // old or the new document byte for byte.
 //
 // The temporaries a kill leaves beside the document stay there (nothing cleans a
-// document's folder). What can be required of them: each is the start of the new
-// document, written in order. A kill before the data were all written leaves a partial
-// one, a kill between the sync and the rename a whole one; no writer can do better, so
-// the two are counted apart and anything else is a fault.
+// document's folder); each must be a whole copy of the new document.
 #include "DataFile.h"
 
 #include <QDir>
@@ -24,6 +21,7 @@
 #include <thread>
 
 using namespace hueloom;
+using namespace hueloom::test;
 
 namespace {
 
@@ -95,8 +93,7 @@ void KillSaveTest::killedSavesLeaveAWholeDocument() {
 
     const quint32 seed = QRandomGenerator::global()->generate();
     QRandomGenerator random(seed);
-    int wholeOld = 0, wholeNew = 0, corrupt = 0, leftoverWhole = 0, leftoverPartial = 0,
-        leftoverForeign = 0;
+    int wholeOld = 0, wholeNew = 0, corrupt = 0, leftoverWhole = 0, leftoverOther = 0;
     // Two writers at a time, each on a document of its own, keep the run short.
     constexpr int Writers = 2;
     QString paths[Writers];
@@ -145,21 +142,18 @@ void KillSaveTest::killedSavesLeaveAWholeDocument() {
                 const QByteArray temp = ReadAll(folder.filePath(name));
                 if (temp == fresh)
                     ++leftoverWhole;
-                else if (fresh.startsWith(temp))
-                    ++leftoverPartial;
                 else
-                    ++leftoverForeign;
+                    ++leftoverOther;
                 // Counted; removed here only so that the next kill's leftovers stand apart.
                 QVERIFY(QFile::remove(folder.filePath(name)));
             }
         }
     }
     qInfo("seed %u, window %lld us: %d kills, %d whole old, %d whole new, %d corrupt; "
-          "leftover temporaries: %d whole new, %d partial new, %d other",
-          seed, window, Kills, wholeOld, wholeNew, corrupt, leftoverWhole, leftoverPartial,
-          leftoverForeign);
+          "leftover temporaries: %d whole new, %d not whole",
+          seed, window, Kills, wholeOld, wholeNew, corrupt, leftoverWhole, leftoverOther);
     QCOMPARE(corrupt, 0);
-    QCOMPARE(leftoverForeign, 0);
+    QCOMPARE(leftoverOther, 0);
     QCOMPARE(wholeOld + wholeNew, Kills);
     // Kills on both sides of a rename, or the run proved little.
     QVERIFY(wholeOld > 0);

@@ -14,6 +14,7 @@
 #include <limits>
 
 using namespace hueloom;
+using namespace hueloom::test;
 
 namespace {
 
@@ -572,9 +573,10 @@ void TestSettingsFile::startupOutOfRange() {
     // The other fields are not touched by one damaged field.
     const StartupSettings sound =
         StartupDefaults(RootRecord(), QStringLiteral("/opt/hueloom"), windowColour);
-    for (float ViewSettings::*other :
-         {&ViewSettings::DisplayGamma, &ViewSettings::Contrast, &ViewSettings::Brightness,
-          &ViewSettings::SwatchWidthMm, &ViewSettings::SwatchHeightMm}) {
+    using Field = float ViewSettings::*;
+    for (const Field other : std::initializer_list<Field>{
+             &ViewSettings::DisplayGamma, &ViewSettings::Contrast, &ViewSettings::Brightness,
+             &ViewSettings::SwatchWidthMm, &ViewSettings::SwatchHeightMm}) {
         if (other != member)
             QCOMPARE(s.view.*other, sound.view.*other);
     }
@@ -599,14 +601,14 @@ void TestSettingsFile::storeByCorrectionMode() {
         if (mode == CorrectionSame) {
             QCOMPARE(r.Contrast, 50.0f);
             QCOMPARE(r.Brightness, 20.0f);
-            QCOMPARE(view.SettingsContrast, 50.0f);
-            QCOMPARE(view.SettingsBrightness, 20.0f);
         } else {
             // Each entry carries its own corrections: the stored mode-1 values stay.
             QCOMPARE(r.Contrast, 10.0f);
             QCOMPARE(r.Brightness, -5.0f);
-            QCOMPARE(view.SettingsContrast, 10.0f);
         }
+        // The mapping leaves the view alone; the closing sequence updates its copies.
+        QCOMPARE(view.SettingsContrast, 10.0f);
+        QCOMPARE(view.SettingsBrightness, -5.0f);
         QCOMPARE(r.CorrectionMode, mode);
         QCOMPARE(r.DisplayGamma, 1.0f);
         QCOMPARE(r.ActiveSystem, SystemRGB);

@@ -10,6 +10,7 @@
 //                                   until it is killed
 #include "AtomicWrite.h"
 #include "DataFile.h"
+#include "Records.h"
 #include "SettingsFile.h"
 
 #include <cstdio>
@@ -18,23 +19,18 @@
 #include <unistd.h>
 
 using namespace hueloom;
+using namespace hueloom::test;
 
 namespace {
 
 RecordList Entries(int count) {
-    RecordList list;
-    list.SetRecordCount(count);
+    std::vector<ColorRecord> entries;
     for (int n = 1; n <= count; ++n) {
-        ColorRecord& r = list[n];
-        r.ItemText = QStringLiteral("entry %1 夕焼け").arg(n);
-        r.System = SystemXYZ;
-        r.Value1 = QStringLiteral("41.24");
-        r.Value2 = QStringLiteral("21.26");
-        r.Value3 = QStringLiteral("1.93");
-        r.HexText = QStringLiteral("FF8000");
-        r.LineEnd = QStringLiteral("\r\n");
+        entries.push_back(StoredEntry(QStringLiteral("entry %1 夕焼け").arg(n), SystemXYZ,
+                                      QStringLiteral("41.24"), QStringLiteral("21.26"),
+                                      QStringLiteral("1.93"), QStringLiteral("FF8000"), 0, 0, 0));
     }
-    return list;
+    return ListOf(entries);
 }
 
 SettingsRecord Settings() {

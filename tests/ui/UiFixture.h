@@ -3,6 +3,7 @@
 #include "AppState.h"
 #include "AppWindows.h"
 #include "DataFile.h"
+#include "Records.h"
 #include "ScriptedDialogs.h"
 #include "TextFunctions.h"
 
@@ -148,30 +149,11 @@ struct UiFixture {
     // editing commands available.
     void newDocument() { main.Menu_File_New->trigger(); }
 
-    // The record of entry n that fill() stores: an RGB entry (n % 256, 20, 30).
-    static ColorRecord sampleRecord(int n) {
-        ColorRecord r;
-        r.ItemText = QStringLiteral("見本%1").arg(n);
-        r.System = SystemRGB;
-        r.Value1 = QString::number(n % 256);
-        r.Value2 = QStringLiteral("20");
-        r.Value3 = QStringLiteral("30");
-        r.HexText = HexPair(n % 256) + QStringLiteral("141E");
-        r.R = std::int16_t(n % 256);
-        r.G = 20;
-        r.B = 30;
-        r.LineEnd = QStringLiteral("\r\n");
-        return r;
-    }
-
-    // A new document holding sampleRecord(1 … count), put into the list directly (as a
-    // file would) with both lists built and the last entry shown.
+    // A new document holding test::SampleRecord(1 … count), put into the list directly (as
+    // a file would) with both lists built and the last entry shown.
     void fill(int count) {
         newDocument();
-        RecordList& records = state->records;
-        records.SetRecordCount(count);
-        for (int n = 1; n <= count; ++n)
-            records[n] = sampleRecord(n);
+        state->records = test::SampleList(count);
         main.Label_Max->setText(SpacedNumberText(count));
         app->entryView().RebuildEntryLists(LeadMark::OneBlank, false);
         main.Text1->setEnabled(true);
@@ -179,17 +161,13 @@ struct UiFixture {
         main.Text1->setText(QString::number(count));
     }
 
-    // A data file of sampleRecord(1 … count) in the program folder, each record first
+    // A data file of test::SampleRecord(1 … count) in the program folder, each record first
     // passed to change when given; returns its path.
     QString writeSamples(const QString& name, int count,
                          const std::function<void(int, ColorRecord&)>& change = {}) {
-        RecordList records;
-        records.SetRecordCount(count);
-        for (int n = 1; n <= count; ++n) {
-            records[n] = sampleRecord(n);
-            if (change)
-                change(n, records[n]);
-        }
+        RecordList records = test::SampleList(count);
+        for (int n = 1; change && n <= count; ++n)
+            change(n, records[n]);
         const QString path = folder.filePath(name);
         if (!WriteDataFile(path, records).ok)
             qFatal("cannot write %s", qPrintable(path));

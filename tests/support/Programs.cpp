@@ -1,22 +1,14 @@
-#pragma once
+#include "Programs.h"
 
-// Runs the real hueloom-cli binary as a user's shell would.
 #include <QProcess>
-#include <QStringList>
 
 #include <csignal>
 #include <sys/resource.h>
 
-struct CliRun {
-    bool finished = false;
-    QByteArray out;
-    QByteArray err;
-    int exitCode = -1;
-};
+namespace hueloom::test {
 
-// sizeLimit, when not negative, lowers the child's file size limit to that many bytes
-// (with SIGXFSZ ignored), so that its writes fail part of the way as on a full disk.
-inline CliRun RunCli(const QStringList& args, qint64 sizeLimit = -1) {
+ProgramRun RunProgram(const QString& program, const QStringList& args, qint64 sizeLimit,
+                      const QString& standardOutput) {
     QProcess process;
     if (sizeLimit >= 0) {
         rlimit limit{};
@@ -27,8 +19,10 @@ inline CliRun RunCli(const QStringList& args, qint64 sizeLimit = -1) {
             ::setrlimit(RLIMIT_FSIZE, &limit);
         });
     }
-    process.start(QStringLiteral(HUELOOM_CLI_PATH), args);
-    CliRun run;
+    if (!standardOutput.isEmpty())
+        process.setStandardOutputFile(standardOutput);
+    process.start(program, args);
+    ProgramRun run;
     if (!process.waitForStarted(10000))
         return run;
     process.closeWriteChannel();
@@ -38,3 +32,9 @@ inline CliRun RunCli(const QStringList& args, qint64 sizeLimit = -1) {
     run.exitCode = process.exitCode();
     return run;
 }
+
+ProgramRun RunCli(const QStringList& args, qint64 sizeLimit, const QString& standardOutput) {
+    return RunProgram(QStringLiteral(HUELOOM_CLI_PATH), args, sizeLimit, standardOutput);
+}
+
+} // namespace hueloom::test

@@ -1,0 +1,17 @@
+#include "CommandRegistry.h"
+
+#include "ConvertCommand.h"
+#include "FileCommands.h"
+
+namespace hueloom {
+
+std::vector<std::unique_ptr<Command>> AllCommands() {
+    std::vector<std::unique_ptr<Command>> commands;
+    commands.push_back(std::make_unique<ConvertCommand>());
+    commands.push_back(std::make_unique<ListCommand>());
+    commands.push_back(std::make_unique<CheckCommand>());
+    commands.push_back(std::make_unique<SettingsCommand>());
+    return commands;
+}
+
+} // namespace hueloom

@@ -1,0 +1,27 @@
+#pragma once
+
+// Runs a program of the build as a user's shell would: hueloom-cli, or a helper program.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace hueloom::test {
+
+struct ProgramRun {
+    bool finished = false; // ended by itself in time
+    QByteArray out;
+    QByteArray err;
+    int exitCode = -1;
+};
+
+// sizeLimit, when not negative, lowers the child's file size limit to that many bytes
+// (SIGXFSZ ignored), so that its writes fail part of the way as on a full disk.
+// standardOutput, when given, is the file the child's standard output goes to.
+ProgramRun RunProgram(const QString& program, const QStringList& args, qint64 sizeLimit = -1,
+                      const QString& standardOutput = {});
+
+// hueloom-cli of this build.
+ProgramRun RunCli(const QStringList& args, qint64 sizeLimit = -1,
+                  const QString& standardOutput = {});
+
+} // namespace hueloom::test
