@@ -1,7 +1,8 @@
-// What users wait for in the files: opening a document of 32000 entries and saving it.
-// Each figure carries its ratio to a raw read or raw atomic write of the same bytes,
-// measured in the same run.
+// What users wait for in the files: opening a document of 32000 entries, saving it, and the
+// change check that closing, New and Open run. Each figure carries its ratio to a raw read
+// (and compare) or raw atomic write of the same bytes, measured in the same run.
 #include "BenchSupport.h"
+#include "ChangeDetection.h"
 #include "Cp932.h"
 #include "DataFile.h"
 
@@ -102,6 +103,38 @@ void BM_SaveDocument(benchmark::State& state) {
     state.SetLabel("32000 records");
 }
 BENCHMARK(BM_SaveDocument)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The change check on an unchanged document of 32000 entries, beside reading the file and
+// comparing its bytes with the list's bytes in memory.
+void BM_CompareDocument(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("full.hl"));
+    RecordList list = FullDocument();
+    WriteDataFile(path, list);
+    const QByteArray inMemory = EncodeRecords(list);
+    double check = 0, raw = 0;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        const bool differs = ListDiffersFromFile(path, list);
+        benchmark::DoNotOptimize(differs);
+        check += Seconds(Clock::now() - start);
+        if (differs)
+            state.SkipWithError("the unchanged document counts as changed");
+
+        start = Clock::now();
+        const QByteArray bytes = RawRead(path);
+        const bool same =
+            bytes.size() == inMemory.size() &&
+            std::memcmp(bytes.constData(), inMemory.constData(), std::size_t(bytes.size())) == 0;
+        benchmark::DoNotOptimize(same);
+        raw += Seconds(Clock::now() - start);
+    }
+    state.counters["raw_read_memcmp_ms"] = 1000 * raw / double(state.iterations());
+    state.counters["ratio"] = check / raw;
+    state.counters["target_ratio"] = 3;
+    state.SetLabel("32000 records");
+}
+BENCHMARK(BM_CompareDocument)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // What the code page costs a fresh process: this program started again with
 // --cp932-first-use times its first encode and decode there, where every start pays it

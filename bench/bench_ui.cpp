@@ -1,8 +1,10 @@
 // What users wait for in the main window: the start until the window is shown, beside a
 // bare Qt main window started in the same run; rebuilding both entry lists of a full
-// document, beside building their 64000 lines alone; and opening the value list's popup
-// right after its lines were set.
+// document, beside building their 64000 lines alone; opening the value list's popup right
+// after its lines were set; opening a full document until its last entry is shown, beside
+// the list rebuild alone; and a backup tick, beside a raw write of the same bytes.
 #include "AppWindows.h"
+#include "DataFile.h"
 #include "QtDialogs.h"
 
 #include <benchmark/benchmark.h>
@@ -10,7 +12,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QProcess>
+#include <QSaveFile>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <chrono>
 
@@ -152,6 +156,90 @@ void BM_OpenValueListPopup(benchmark::State& state) {
     state.SetLabel("32000 lines");
 }
 BENCHMARK(BM_OpenValueListPopup)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Answers the open dialog with one file and every message with OK, counting the messages.
+class ChosenFile : public Dialogs {
+public:
+    explicit ChosenFile(QString path) : path_(std::move(path)) {}
+    MessageAnswer message(QWidget*, const QString&, const QString&, MessageButtons) override {
+        ++messages;
+        return MessageAnswer::Ok;
+    }
+    std::optional<QString> openFile(QWidget*, const FileRequest&) override { return path_; }
+    std::optional<QString> saveFile(QWidget*, const FileRequest&) override { return {}; }
+    int messages = 0;
+
+private:
+    QString path_;
+};
+
+// Open of a full document in a window just started, until its last entry is shown, beside
+// rebuilding both lists of the same 32000 entries in that window.
+void BM_OpenToLastEntryShown(benchmark::State& state) {
+    QTemporaryDir files;
+    const QString path = files.filePath(QStringLiteral("full.hl"));
+    {
+        RecordList list;
+        FillDocument(list);
+        WriteDataFile(path, list);
+    }
+    double open = 0, rebuild = 0;
+    for (auto _ : state) {
+        QTemporaryDir folder;
+        AppState appState(folder.path());
+        ChosenFile dialogs(path);
+        AppWindows app(appState, dialogs);
+        app.mainWindow().show();
+        QCoreApplication::processEvents();
+
+        auto start = Clock::now();
+        app.documentCommands().Open();
+        QCoreApplication::processEvents();
+        const double opened = Seconds(Clock::now() - start);
+        open += opened;
+        state.SetIterationTime(opened);
+        if (appState.session.CurrentNumber != RecordCapacity || dialogs.messages != 0)
+            state.SkipWithError("the last entry is not shown");
+
+        start = Clock::now();
+        app.entryView().RebuildEntryLists(LeadMark::OneBlank, false);
+        rebuild += Seconds(Clock::now() - start);
+    }
+    state.counters["baseline_rebuild_ms"] = 1000 * rebuild / double(state.iterations());
+    state.counters["ratio"] = open / rebuild;
+    state.counters["target_ratio"] = 3;
+    state.SetLabel("32000 entries");
+}
+BENCHMARK(BM_OpenToLastEntryShown)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// A tick of Timer1 with 32000 entries, beside writing the same bytes through QSaveFile
+// (which syncs before it renames, as the backup's writer does).
+void BM_BackupTick(benchmark::State& state) {
+    Window w;
+    auto* timer = w.app.mainWindow().findChild<QTimer*>(QStringLiteral("Timer1"));
+    const QString rawPath = w.folder.filePath(QStringLiteral("raw.hl"));
+    const QByteArray bytes = EncodeRecords(w.state.records);
+    double tick = 0, raw = 0;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        QMetaObject::invokeMethod(timer, "timeout");
+        tick += Seconds(Clock::now() - start);
+
+        start = Clock::now();
+        QSaveFile plain(rawPath);
+        const bool ok = plain.open(QIODevice::WriteOnly) && plain.write(bytes) == bytes.size() &&
+                        plain.commit();
+        benchmark::DoNotOptimize(ok);
+        raw += Seconds(Clock::now() - start);
+    }
+    if (QFileInfo(w.state.BackupPath()).size() != bytes.size())
+        state.SkipWithError("the backup is not the whole list");
+    state.counters["raw_qsavefile_ms"] = 1000 * raw / double(state.iterations());
+    state.counters["ratio"] = tick / raw;
+    state.counters["target_ratio"] = 3;
+    state.SetLabel("32000 entries");
+}
+BENCHMARK(BM_BackupTick)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

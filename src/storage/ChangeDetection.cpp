@@ -28,15 +28,13 @@ bool ListDiffersFromFile(const QString& path, const RecordList& list) {
     const qint64 count = RecordCountOfLength(file.size());
     if (count == 0 || count != list.RecordCount())
         return true;
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
     if (bytes.size() != file.size())
         return false;
+    // A last record partly past the end reads its missing bytes as zeros.
+    bytes.resize(qsizetype(count) * RecordSize, '\0');
     for (int n = 1; n <= list.RecordCount(); ++n) {
-        const ColorRecord f = DecodeRecordAt(bytes, n - 1);
-        const ColorRecord& e = list[n];
-        if (e.ItemText != f.ItemText || e.Value1 != f.Value1 || e.Value2 != f.Value2 ||
-            e.Value3 != f.Value3 || e.Contrast != f.Contrast || e.Brightness != f.Brightness ||
-            e.HueCorrection != f.HueCorrection)
+        if (!RecordMatchesEntry(bytes.constData() + qsizetype(n - 1) * RecordSize, list[n]))
             return true;
     }
     return false;

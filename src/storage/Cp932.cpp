@@ -112,4 +112,19 @@ void DecodeCp932Field(const char* field, int width, char16_t* chars) {
     std::fill(chars + out, chars + width, u' ');
 }
 
+bool Cp932FieldEquals(const char* field, int width, const char16_t* chars) {
+    const auto* u = reinterpret_cast<const unsigned char*>(field);
+    int pos = 0, out = 0;
+    while (pos < width) {
+        char16_t c = u[pos];
+        if (c < 0x80)
+            ++pos;
+        else
+            pos += DecodeChar(u, width, pos, c);
+        if (chars[out++] != c)
+            return false;
+    }
+    return std::all_of(chars + out, chars + width, [](char16_t c) { return c == u' '; });
+}
+
 } // namespace hueloom

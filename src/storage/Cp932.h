@@ -25,4 +25,8 @@ void EncodeCp932Field(const char16_t* chars, qsizetype count, char* field, int w
 // Reads a field of width bytes into exactly width characters, filled with blanks.
 void DecodeCp932Field(const char* field, int width, char16_t* chars);
 
+// Whether DecodeCp932Field would read the field as exactly these width characters, found
+// without decoding into a buffer.
+bool Cp932FieldEquals(const char* field, int width, const char16_t* chars);
+
 } // namespace hueloom

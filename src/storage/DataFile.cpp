@@ -5,6 +5,9 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <cstring>
+
 namespace hueloom {
 
 namespace {
@@ -34,7 +37,66 @@ ColorRecord Decode(const char* bytes, qsizetype available) {
     return r; // the spare byte means nothing
 }
 
+// Compares a whole record of the file with an entry field by field, in the file's layout,
+// without decoding what is plain ASCII. The fields the change check leaves out are skipped.
+class RecordComparer {
+public:
+    RecordComparer(const char* bytes, const ColorRecord& entry) : bytes_(bytes), entry_(entry) {}
+
+    template <typename T> void field(const T& value) {
+        if (same_ && compared(&value)) {
+            T stored;
+            std::memcpy(&stored, bytes_ + pos_, sizeof(T));
+            same_ = stored == value;
+        }
+        pos_ += int(sizeof(T));
+    }
+
+    template <int N> void field(const FixedText<N>& text) {
+        if (same_ && compared(&text))
+            same_ = SameText(bytes_ + pos_, text);
+        pos_ += N;
+    }
+
+    bool same() const { return same_; }
+
+private:
+    bool compared(const void* member) const {
+        return member != &entry_.System && member != &entry_.HexText && member != &entry_.R &&
+               member != &entry_.G && member != &entry_.B && member != &entry_.LineEnd;
+    }
+
+    template <int N> static bool SameText(const char* bytes, const FixedText<N>& text) {
+        const char16_t* chars = text.data();
+        const auto* u = reinterpret_cast<const unsigned char*>(bytes);
+        std::uint16_t high = 0, differ = 0;
+        // Whole blocks of 8 first: a loop of a fixed count the compiler can vectorise.
+        constexpr int blocks = N / 8 * 8;
+        for (int i = 0; i < blocks; ++i) {
+            high |= u[i];
+            differ |= std::uint16_t(chars[i] ^ u[i]);
+        }
+        for (int i = blocks; i < N; ++i) {
+            high |= u[i];
+            differ |= std::uint16_t(chars[i] ^ u[i]);
+        }
+        // Plain ASCII decodes a character a byte, to the same code points.
+        return high < 0x80 ? differ == 0 : Cp932FieldEquals(bytes, N, chars);
+    }
+
+    const char* bytes_;
+    const ColorRecord& entry_;
+    int pos_ = 0;
+    bool same_ = true;
+};
+
 } // namespace
+
+bool RecordMatchesEntry(const char* bytes, const ColorRecord& entry) {
+    RecordComparer comparer(bytes, entry);
+    RecordFields(comparer, entry);
+    return comparer.same();
+}
 
 void EncodeRecord(const ColorRecord& r, char* bytes) {
     LayoutWriter out(bytes, RecordSize);

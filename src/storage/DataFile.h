@@ -21,6 +21,10 @@ inline const QString DataFileFilter = QStringLiteral("hl Files (*.hl)|*.hl|All F
 void EncodeRecord(const ColorRecord& record, char* bytes);
 ColorRecord DecodeRecord(const char* bytes);
 
+// Whether a whole record of the file (RecordSize bytes) holds the entry's item and value
+// texts and corrections; system, colour and line end are not compared.
+bool RecordMatchesEntry(const char* bytes, const ColorRecord& entry);
+
 // Record index (from 0) of a file's bytes.
 ColorRecord DecodeRecordAt(const QByteArray& bytes, qint64 index);
 

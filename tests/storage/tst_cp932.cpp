@@ -2,6 +2,7 @@
 #include "Cp932.h"
 #include "TextFunctions.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 #include "Fixtures.h"
@@ -32,6 +33,7 @@ private slots:
     void decodeField_data();
     void decodeField();
     void singleBytesAgreeWithEngine();
+    void fieldEqualsAgreesWithDecode();
 };
 
 void TestCp932::roundTrip_data() {
@@ -171,6 +173,27 @@ void TestCp932::singleBytesAgreeWithEngine() {
     }
     // ASCII, the half-width katakana and the two that share a byte with ASCII.
     QCOMPARE(singles, 128 + 63 + 2);
+}
+
+// The change check compares fields without decoding them: for any bytes it must agree
+// with the decoded field, and one character changed must make it differ.
+void TestCp932::fieldEqualsAgreesWithDecode() {
+    constexpr int width = 12;
+    // Bytes that matter: ASCII, lead bytes, trail bytes, half-width katakana, unused bytes.
+    const unsigned char pool[] = {0x20, 0x41, 0x7E, 0x00, 0x5C, 0x81, 0x82, 0xA0, 0x9F,
+                                  0xA6, 0xDF, 0xE0, 0xFC, 0xFD, 0x40, 0x80, 0xA4, 0xF0};
+    QRandomGenerator random(932);
+    for (int round = 0; round < 20000; ++round) {
+        char field[width];
+        for (char& b : field)
+            b = char(pool[random.bounded(int(sizeof pool))]);
+        char16_t decoded[width];
+        DecodeCp932Field(field, width, decoded);
+        QVERIFY(Cp932FieldEquals(field, width, decoded));
+        const int k = random.bounded(width);
+        decoded[k] = decoded[k] == u'A' ? u'B' : u'A';
+        QVERIFY(!Cp932FieldEquals(field, width, decoded));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCp932)

@@ -13,6 +13,7 @@
 #include "Records.h"
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <unistd.h>
 
@@ -435,6 +436,30 @@ void TestDataFile::listDiffersFromFile() {
     QVERIFY(ListDiffersFromFile(path, list));
     // Only the comparison: the list is as it was.
     QCOMPARE(list[3].HueCorrection, -9.5f);
+
+    list[1].R = 1;
+    list[1].G = 2;
+    list[1].B = 3;
+    list[3].HueCorrection = saved[3].HueCorrection;
+    QVERIFY(!ListDiffersFromFile(path, list));
+
+    // Every compared field, with Japanese texts (decoded) and ASCII ones (compared as bytes).
+    const std::function<void(ColorRecord&)> changes[] = {
+        [](ColorRecord& e) { e.ItemText = QStringLiteral("夕焼けの空"); },
+        [](ColorRecord& e) { e.ItemText = QStringLiteral("sample"); },
+        [](ColorRecord& e) { e.Value1 = QStringLiteral("５"); },
+        [](ColorRecord& e) { e.Value2 = QStringLiteral("7"); },
+        [](ColorRecord& e) { e.Value3 = QStringLiteral("7.5"); },
+        [](ColorRecord& e) { e.Contrast += 1; },
+        [](ColorRecord& e) { e.Brightness = std::numeric_limits<float>::quiet_NaN(); },
+    };
+    for (const auto& change : changes) {
+        for (int n = 1; n <= saved.RecordCount(); ++n) {
+            list = saved;
+            change(list[n]);
+            QCOMPARE(ListDiffersFromFile(path, list), list[n] != saved[n]);
+        }
+    }
 
     list = saved;
     list.SetRecordCount(2);
