@@ -2,6 +2,7 @@
 
 #include "Dialogs.h"
 #include "RecordList.h"
+#include "SearchState.h"
 #include "SettingsFile.h"
 #include "ViewSettings.h"
 
@@ -67,6 +68,7 @@ public:
     RecordList records;
     SettingsRecord settings;
     ExportOptions exportOptions;
+    SearchState search;
 
     QString SettingsPath() const { return session.ProgramFolder + u'/' + SettingsFileName; }
     QString BackupPath() const;

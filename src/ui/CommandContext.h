@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 #include "MainView.h"
 #include "OptionsView.h"
+#include "PaletteView.h"
 
 namespace hueloom {
 
@@ -14,6 +15,7 @@ struct CommandContext {
     MainView& view;
     OptionsView& options;
     Dialogs& dialogs;
+    PaletteView* palette = nullptr; // set by AppWindows once the palette exists
 
     // A message box over the main window titled with the window title, or with the
     // default message title.
