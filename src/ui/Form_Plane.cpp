@@ -168,8 +168,12 @@ void Form_Plane::ShowLoadedState(bool results, int count) {
         if (placedLike_)
             options = placedLike_->isVisible() ? placedLike_->frameGeometry().size()
                                                : placedLike_->sizeHint();
-        move(area.x() + (area.width() - options.width()) / 2,
-             area.y() + (area.height() - options.height()) / 2);
+        // Kept on the screen where it fits: the palette is taller than the options, and at
+        // a large scale would reach past the bottom.
+        const int x = area.x() + (area.width() - options.width()) / 2;
+        const int y = area.y() + (area.height() - options.height()) / 2;
+        move(std::max(area.x(), std::min(x, area.right() + 1 - width)),
+             std::max(area.y(), std::min(y, area.bottom() + 1 - height())));
     }
     show();
     raise();
