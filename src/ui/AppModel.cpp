@@ -128,12 +128,17 @@ void AppModel::ClearDisplay(const QColor& face) {
     emit displayChanged();
 }
 
-void AppModel::RefreshStoredColor(int number) {
+void AppModel::StoreDisplayColor(int number) {
     ColorRecord& r = state_.records[number];
     r.R = state_.rgb.R;
     r.G = state_.rgb.G;
     r.B = state_.rgb.B;
     r.HexText = state_.rgb.HexText;
+}
+
+void AppModel::RefreshStoredColor(int number) {
+    StoreDisplayColor(number);
+    ColorRecord& r = state_.records[number];
     r.HueCorrection = state_.view.HueCorrection;
     r.LineEnd = state_.session.LineBreak;
 }

@@ -76,6 +76,8 @@ public:
     void ClearDisplay(const QColor& face);
     // The stored colour of entry n follows the display of the moment.
     void RefreshStoredColor(int number);
+    // The display colour of the moment becomes entry n's stored colour, nothing else.
+    void StoreDisplayColor(int number);
 
     void ClearEntries();
     // Stores the screen as a new last entry; returns its number.

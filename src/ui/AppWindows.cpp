@@ -3,11 +3,11 @@
 namespace hueloom {
 
 AppWindows::AppWindows(AppState& state, Dialogs& dialogs)
-    : model_(state), form_(model_),
-      options_(new Option_form(model_, dialogs, &form_)), context_{model_, form_, *options_,
-                                                                   dialogs},
+    : model_(state), form_(model_), options_(new Option_form(model_, dialogs, &form_)),
+      palette_(new Form_Plane(model_, options_, &form_)), context_{model_, form_, *options_,
+                                                                   dialogs, palette_},
       entryView_(context_), editCommands_(context_, entryView_),
-      documentCommands_(context_, entryView_) {
+      documentCommands_(context_, entryView_), paletteCommands_(context_, entryView_) {
     Connect();
     Startup();
 }
@@ -50,6 +50,16 @@ void AppWindows::Connect() {
     QObject::connect(options_, &Option_form::redisplayRequested, w, [v] { v->Redisplay(); });
     QObject::connect(options_, &Option_form::gammaRedisplayRequested, w,
                      [v] { v->RedisplayForGamma(); });
+
+    PaletteCommands* p = &paletteCommands_;
+    QObject::connect(f, &Form_RGB::paletteChosen, w, [p] { p->Open(); });
+    QObject::connect(palette_, &Form_Plane::loadRequested, w, [p] { p->Load(); });
+    QObject::connect(palette_, &Form_Plane::scrolled, w, [p] { p->Scroll(); });
+    QObject::connect(palette_, &Form_Plane::labelModeChosen, w,
+                     [p](int mode) { p->Relabel(mode); });
+    QObject::connect(palette_, &Form_Plane::swatchDoubleClicked, w, [p](int k) { p->GoTo(k); });
+    QObject::connect(palette_, &Form_Plane::copyColorChosen, w, [p](int k) { p->CopyColor(k); });
+    QObject::connect(palette_, &Form_Plane::copyValuesChosen, w, [p](int k) { p->CopyValues(k); });
 }
 
 void AppWindows::Startup() {

@@ -5,8 +5,10 @@
 #include "DocumentCommands.h"
 #include "EditCommands.h"
 #include "EntryView.h"
+#include "Form_Plane.h"
 #include "Form_RGB.h"
 #include "Option_form.h"
+#include "PaletteCommands.h"
 
 namespace hueloom {
 
@@ -26,6 +28,8 @@ public:
     EntryView& entryView() { return entryView_; }
     EditCommands& editCommands() { return editCommands_; }
     DocumentCommands& documentCommands() { return documentCommands_; }
+    Form_Plane& palette() { return *palette_; }
+    PaletteCommands& paletteCommands() { return paletteCommands_; }
 
 private:
     void Connect();
@@ -38,10 +42,14 @@ private:
     AppModel model_;
     Form_RGB form_;
     Option_form* options_; // a child of the main window
+    // A child of the main window; built before the context, which every command class
+    // copies with the pointer to it.
+    Form_Plane* palette_;
     CommandContext context_;
     EntryView entryView_;
     EditCommands editCommands_;
     DocumentCommands documentCommands_;
+    PaletteCommands paletteCommands_;
     // The context of every connection to a command; destroyed first, so nothing reaches a
     // command that is gone.
     QObject wiring_;

@@ -134,13 +134,15 @@ void EditCommands::Delete() {
 }
 
 QSize EditCommands::CopyBitmapSize() const {
+    return hueloom::CopyBitmapSize(c_.model.view(), c_.view.dotsPerInch());
+}
+
+QSize CopyBitmapSize(const ViewSettings& v, const QSize& dpi) {
     // At least a pixel a side whatever size was typed.
     auto extent = [](double mm, int dpi) {
         const double px = mm * CopyTwipsPerMm * dpi / 1440.0;
         return std::isfinite(px) ? std::max(px, 1.0) : 1.0;
     };
-    const QSize dpi = c_.view.dotsPerInch();
-    const ViewSettings& v = c_.model.view();
     const double width = extent(v.SwatchWidthMm, dpi.width());
     const double height = extent(v.SwatchHeightMm, dpi.height());
     const double scale = std::min(1.0, CopyBitmapMaxSide / std::max(width, height));
@@ -158,6 +160,10 @@ void EditCommands::CopyColor() {
     const QColor color = c_.model.DisplayColor();
     const QSize size = CopyBitmapSize();
     c_.view.showCopyBitmap(size, color);
+    PutColorOnClipboard(size, color);
+}
+
+void PutColorOnClipboard(const QSize& size, const QColor& color) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(color);
     QClipboard* clipboard = QGuiApplication::clipboard();

@@ -27,6 +27,12 @@ inline constexpr int CopyTwipsPerMm = 59;
 // programs refuse it.
 inline constexpr int CopyBitmapMaxSide = 4096;
 
+// The size in pixels of a copied colour bitmap: the swatch size of the view settings at 59
+// twips per millimetre and the given DPI, capped.
+QSize CopyBitmapSize(const ViewSettings& view, const QSize& dotsPerInch);
+// Clears the clipboard and puts a bitmap of the size filled with the colour on it.
+void PutColorOnClipboard(const QSize& size, const QColor& color);
+
 // Append, insert, correct and delete; the two copies; the data lock.
 class EditCommands {
 public:

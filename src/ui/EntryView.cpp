@@ -157,6 +157,11 @@ void EntryView::RedisplayForGamma() {
         RunPipeline();
 }
 
+bool EntryView::DisplayStoredEntry(int number) {
+    LoadEntryIntoFields(number, true);
+    return CheckEntry() && RunPipeline() == DisplayOutcome::Shown;
+}
+
 void EntryView::RebuildEntryLists(LeadMark mark, bool load) {
     const EntryLines lines = c_.model.BuildEntryLines(mark, load);
     c_.view.setEntryLists(lines.values, lines.items);

@@ -37,6 +37,11 @@ public:
     // first two texts are filled and the last check passed (or the entry is Munsell).
     void RedisplayForGamma();
 
+    // Entry n's value texts, corrections and system into the working state, then the
+    // check with its own messages and the pipeline, shown in the main window; true when a
+    // colour was computed. Neither the item field nor the number box changes.
+    bool DisplayStoredEntry(int number);
+
     void RebuildEntryLists(LeadMark mark, bool load);
     void Clear_All();
     // The item field changed: at most 79 characters.

@@ -285,6 +285,7 @@ void Form_RGB::ConnectControls() {
     connect(Menu_File_As, &QAction::triggered, this, &Form_RGB::saveAsChosen);
     connect(Menu_File_Quit, &QAction::triggered, this, &QWidget::close);
     connect(Menu_Edit_Option, &QAction::triggered, this, &Form_RGB::optionsChosen);
+    connect(Menu_Edit_Palette, &QAction::triggered, this, &Form_RGB::paletteChosen);
     connect(Timer1, &QTimer::timeout, this, &Form_RGB::backupTimerTicked);
     // A right click on the swatch opens the Edit menu with its states of the moment.
     for (ColorBox* box : {Pict_Color0, Pict_Color1})

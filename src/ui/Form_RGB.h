@@ -94,6 +94,7 @@ signals:
     void saveChosen();
     void saveAsChosen();
     void optionsChosen();
+    void paletteChosen();     // Menu_Edit_Palette
     void backupTimerTicked(); // Timer1
 
 protected:

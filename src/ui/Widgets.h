@@ -23,10 +23,12 @@ public:
 
 signals:
     void rightClicked(const QPoint& globalPos);
+    void doubleClicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     QColor color_;

@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <array>
 #include <csignal>
 #include <functional>
 #include <memory>
@@ -107,6 +108,39 @@ struct OptionControls {
     }
 };
 
+// The palette and its controls, each found by its objectName; element k of a control
+// array is Picture1<k>, Label1<k>.
+struct PaletteControls {
+    Form_Plane* window = nullptr;
+    std::array<ColorBox*, 10> Picture1{};
+    std::array<QLabel*, 10> Label1{};
+    QScrollBar* VScroll1 = nullptr;
+    ColorBox* Picture2 = nullptr;
+    QMenu* mnuFile = nullptr;
+    QAction* Edit_Copy_Color = nullptr;
+    QAction* Edit_Copy_Text = nullptr;
+    QAction* Edit_RGB10 = nullptr;
+    QAction* Edit_RGB = nullptr;
+    QAction* Edit_koumoku = nullptr;
+    void find(Form_Plane* found) {
+        QObject* window = this->window = found;
+        for (int k = 0; k < 10; ++k) {
+            const QByteArray picture = "Picture1" + QByteArray::number(k);
+            const QByteArray label = "Label1" + QByteArray::number(k);
+            Picture1[std::size_t(k)] = FindControl<ColorBox>(window, picture.constData());
+            Label1[std::size_t(k)] = FindControl<QLabel>(window, label.constData());
+        }
+        HUELOOM_FIND_CONTROL(QScrollBar, VScroll1)
+        HUELOOM_FIND_CONTROL(ColorBox, Picture2)
+        HUELOOM_FIND_CONTROL(QMenu, mnuFile)
+        HUELOOM_FIND_CONTROL(QAction, Edit_Copy_Color)
+        HUELOOM_FIND_CONTROL(QAction, Edit_Copy_Text)
+        HUELOOM_FIND_CONTROL(QAction, Edit_RGB10)
+        HUELOOM_FIND_CONTROL(QAction, Edit_RGB)
+        HUELOOM_FIND_CONTROL(QAction, Edit_koumoku)
+    }
+};
+
 // A fresh program folder, state, scripted dialogs and program for one scenario.
 struct UiFixture {
     QTemporaryDir folder;
@@ -116,6 +150,7 @@ struct UiFixture {
     Form_RGB* form = nullptr;
     MainControls main;
     OptionControls options;
+    PaletteControls palette;
 
     // Starts the program; prepare settings files in folder.path() before calling.
     void start() {
@@ -124,6 +159,7 @@ struct UiFixture {
         form = &app->mainWindow();
         main.find(form);
         options.find(&app->optionForm());
+        palette.find(&app->palette());
         form->show();
     }
 
