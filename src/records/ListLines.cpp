@@ -21,9 +21,13 @@ QString SpacedNumberText(float value) {
 }
 
 QString ShownItemText(const ColorRecord& record) {
-    const QString item = record.ItemText.str();
+    return ShownItemView(record).toString();
+}
+
+QStringView ShownItemView(const ColorRecord& record) {
+    const QStringView item(record.ItemText.data(), ItemTextWidth);
     const qsizetype pair = item.indexOf(QLatin1String("  "));
-    return pair < 0 ? QString() : item.left(pair);
+    return pair < 0 ? QStringView() : item.left(pair);
 }
 
 QString LeadingText(const QString& text, LeadMark mark) {

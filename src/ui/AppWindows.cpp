@@ -7,7 +7,8 @@ AppWindows::AppWindows(AppState& state, Dialogs& dialogs)
       options_(new Option_form(model_, dialogs, &form_)), context_{model_, form_, *options_,
                                                                    dialogs},
       entryView_(context_), editCommands_(context_, entryView_),
-      documentCommands_(context_, entryView_) {
+      documentCommands_(context_, entryView_), search_(new Form_Res_Topics(&form_)),
+      searchCommands_(context_, entryView_, *search_) {
     Connect();
     Startup();
 }
@@ -50,6 +51,14 @@ void AppWindows::Connect() {
     QObject::connect(options_, &Option_form::redisplayRequested, w, [v] { v->Redisplay(); });
     QObject::connect(options_, &Option_form::gammaRedisplayRequested, w,
                      [v] { v->RedisplayForGamma(); });
+
+    Form_Res_Topics* r = search_;
+    SearchCommands* s = &searchCommands_;
+    QObject::connect(f, &Form_RGB::searchChosen, w, [r, f] { r->Open(f->pos()); });
+    QObject::connect(r, &Form_Res_Topics::startClicked, w, [s] { s->StartSearch(); });
+    QObject::connect(r, &Form_Res_Topics::nextClicked, w, [s] { s->FindNext(); });
+    QObject::connect(r, &Form_Res_Topics::allClicked, w, [s] { s->FindAll(); });
+    QObject::connect(r, &Form_Res_Topics::closed, w, [s] { s->Closed(); });
 }
 
 void AppWindows::Startup() {

@@ -6,7 +6,9 @@
 #include "EditCommands.h"
 #include "EntryView.h"
 #include "Form_RGB.h"
+#include "Form_Res_Topics.h"
 #include "Option_form.h"
+#include "SearchCommands.h"
 
 namespace hueloom {
 
@@ -26,6 +28,10 @@ public:
     EntryView& entryView() { return entryView_; }
     EditCommands& editCommands() { return editCommands_; }
     DocumentCommands& documentCommands() { return documentCommands_; }
+    Form_Res_Topics& searchForm() { return *search_; }
+    SearchCommands& searchCommands() { return searchCommands_; }
+    // The commands' context, for what joins it later (the palette).
+    CommandContext& commandContext() { return context_; }
 
 private:
     void Connect();
@@ -42,6 +48,8 @@ private:
     EntryView entryView_;
     EditCommands editCommands_;
     DocumentCommands documentCommands_;
+    Form_Res_Topics* search_; // a child of the main window
+    SearchCommands searchCommands_;
     // The context of every connection to a command; destroyed first, so nothing reaches a
     // command that is gone.
     QObject wiring_;

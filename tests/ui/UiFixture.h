@@ -85,6 +85,12 @@ template <typename T> T* FindControl(QObject* window, const char* name) {
     X(QLabel, Label1) X(QLineEdit, gam)                                                            \
     X(QLabel, Label10) X(QLineEdit, Text_Height) X(QLabel, Label11) X(QLineEdit, Text_Width)       \
     X(QLabel, Label12) X(QLabel, Label17) X(QLabel, Label18) X(QPushButton, Command1)
+
+#define HUELOOM_SEARCH_CONTROLS(X)                                                                 \
+    X(QLabel, Label4) X(QLabel, Label1) X(QLineEdit, Text1) X(QLabel, Label2)                      \
+    X(QLineEdit, Text2) X(QLabel, Label3) X(QRadioButton, Option1) X(QRadioButton, Option2)        \
+    X(QPushButton, Command1) X(QPushButton, Command2) X(QPushButton, Command3)                     \
+    X(QPushButton, Command4)
 // clang-format on
 
 // The main window and its controls, each found by its objectName.
@@ -107,6 +113,16 @@ struct OptionControls {
     }
 };
 
+// The item search dialog and its controls, each found by its objectName.
+struct SearchControls {
+    Form_Res_Topics* dialog = nullptr;
+    HUELOOM_SEARCH_CONTROLS(HUELOOM_DECLARE_CONTROL)
+    void find(Form_Res_Topics* found) {
+        QObject* window = dialog = found;
+        HUELOOM_SEARCH_CONTROLS(HUELOOM_FIND_CONTROL)
+    }
+};
+
 // A fresh program folder, state, scripted dialogs and program for one scenario.
 struct UiFixture {
     QTemporaryDir folder;
@@ -116,6 +132,7 @@ struct UiFixture {
     Form_RGB* form = nullptr;
     MainControls main;
     OptionControls options;
+    SearchControls search;
 
     // Starts the program; prepare settings files in folder.path() before calling.
     void start() {
@@ -124,6 +141,7 @@ struct UiFixture {
         form = &app->mainWindow();
         main.find(form);
         options.find(&app->optionForm());
+        search.find(&app->searchForm());
         form->show();
     }
 
