@@ -58,6 +58,11 @@ qsizetype FoldInto(QStringView text, char16_t* out) {
             out[n++] = c >= u'A' && c <= u'Z' ? char16_t(c + 0x20) : c;
             continue;
         }
+        // Kanji and the CJK blocks up to them have no letter case and no other form.
+        if (c >= 0x3100 && c < 0xA000) {
+            out[n++] = c;
+            continue;
+        }
         if (c >= 0xFF01 && c <= 0xFF5E)
             c = char16_t(c - 0xFEE0);
         else if (c == 0x3000)
@@ -142,16 +147,22 @@ bool ItemMatcher::Matches(const ColorRecord& record) const {
 
 int SearchEntries(const RecordList& records, const ItemMatcher& matcher, SearchState& state) {
     const int count = records.RecordCount();
+    // The first pass keeps its verdicts, so the second only collects them.
+    std::vector<bool> matched(std::size_t(count) + 1);
     int found = 0;
-    for (int e = 1; e <= count; ++e)
-        found += matcher.Matches(records[e]) ? 1 : 0;
+    for (int e = 1; e <= count; ++e) {
+        if (matcher.Matches(records[e])) {
+            matched[std::size_t(e)] = true;
+            ++found;
+        }
+    }
     state.ResultCount = found;
     if (found == 0)
         return 0;
     state.Results.assign(std::size_t(found), 0);
     std::size_t next = 0;
-    for (int e = 1; e <= count && next < state.Results.size(); ++e) {
-        if (matcher.Matches(records[e]))
+    for (int e = 1; e <= count; ++e) {
+        if (matched[std::size_t(e)])
             state.Results[next++] = std::int16_t(e);
     }
     return found;

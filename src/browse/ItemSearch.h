@@ -56,10 +56,10 @@ private:
     SearchMode mode_;
 };
 
-// Searches entries 1 to the count in two passes: the first counts the matches into
-// state.ResultCount; when there are any, the second makes the result list anew with exactly
-// that many entry numbers, ascending. A search that finds nothing leaves the result list
-// and the current position as they were. Returns the count.
+// Searches entries 1 to the count in two passes: the first tests every entry and counts the
+// matches into state.ResultCount; when there are any, the second makes the result list anew
+// with exactly that many entry numbers, ascending. A search that finds nothing leaves the result
+// list and the current position as they were. Returns the count.
 int SearchEntries(const RecordList& records, const ItemMatcher& matcher, SearchState& state);
 
 } // namespace hueloom

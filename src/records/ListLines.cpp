@@ -25,9 +25,13 @@ QString ShownItemText(const ColorRecord& record) {
 }
 
 QStringView ShownItemView(const ColorRecord& record) {
-    const QStringView item(record.ItemText.data(), ItemTextWidth);
-    const qsizetype pair = item.indexOf(QLatin1String("  "));
-    return pair < 0 ? QStringView() : item.left(pair);
+    // A plain scan: the search runs this twice over every entry.
+    const char16_t* item = record.ItemText.data();
+    for (int i = 0; i + 1 < ItemTextWidth; ++i) {
+        if (item[i] == u' ' && item[i + 1] == u' ')
+            return QStringView(item, i);
+    }
+    return QStringView();
 }
 
 QString LeadingText(const QString& text, LeadMark mark) {
