@@ -63,6 +63,7 @@ void Form_Res_Topics::BuildControls() {
     auto* options = new QHBoxLayout;
     options->addWidget(Option1);
     options->addWidget(Option2);
+    options->addStretch();
     fields->addLayout(options, 1, 3);
     fields->setColumnStretch(3, 1);
 
