@@ -2,6 +2,7 @@
 
 #include "DataFile.h"
 #include "EntryCheck.h"
+#include "ItemSearch.h"
 #include "Json.h"
 #include "ListLines.h"
 #include "ProgramFolder.h"
@@ -168,6 +169,54 @@ int SettingsCommand::run(const QCommandLineParser& arguments, CliContext& contex
         .end();
     context.out.put('\n');
     return 0;
+}
+
+QList<QCommandLineOption> SearchCommand::options() const {
+    return {QCommandLineOption(QStringLiteral("and"),
+                               QStringLiteral("every word is required (otherwise any word)")),
+            QCommandLineOption(QStringLiteral("json"),
+                               QStringLiteral("print the matches as JSON: [{\"no\", \"item\"}]"))};
+}
+
+int SearchCommand::run(const QCommandLineParser& arguments, CliContext& context) {
+    const QStringList words = arguments.positionalArguments();
+    if (words.size() != 2 || words[0].isEmpty())
+        return usageError({});
+    // The dialog does nothing with an empty text.
+    if (words[1].isEmpty())
+        return usageError(QStringLiteral("the search text is empty"));
+    DataFileContents contents;
+    int exitCode = 0;
+    if (!openDataFile(words[0], contents, &exitCode))
+        return exitCode;
+    const SearchWords split = SplitSearchWords(words[1]);
+    if (split.cut)
+        PrintError(QStringLiteral("hueloom-cli search: %1\n").arg(MessageTooManyWords));
+    const ItemMatcher matcher(split.words, arguments.isSet(QStringLiteral("and")) ? SearchMode::And
+                                                                                  : SearchMode::Or);
+    const bool json = arguments.isSet(QStringLiteral("json"));
+    Utf8Writer& out = context.out;
+    if (json)
+        out.put('[');
+    int found = 0;
+    for (std::size_t i = 0; i < contents.records.size(); ++i) {
+        const ColorRecord& r = contents.records[i];
+        if (!matcher.Matches(r))
+            continue;
+        const qint64 n = qint64(i) + 1;
+        if (json) {
+            out.put(found ? ",\n" : "\n");
+            JsonObject(out).integer("no", n).text("item", ShownItemView(r)).end();
+        } else {
+            out.putInt(n);
+            out.put('\t');
+            PutPrintableLine(out, ShownItemView(r).toString());
+        }
+        ++found;
+    }
+    if (json)
+        out.put("\n]\n");
+    return found ? 0 : 1;
 }
 
 } // namespace hueloom

@@ -36,4 +36,18 @@ public:
     int run(const QCommandLineParser& arguments, CliContext& context) override;
 };
 
+// hueloom-cli search FILE.hl TEXT [--and] [--json]
+class SearchCommand : public Command {
+public:
+    const char* name() const override { return "search"; }
+    const char* summary() const override {
+        return "list the entries whose item text holds the words of TEXT";
+    }
+    const char* usage() const override {
+        return "usage: hueloom-cli search FILE.hl TEXT [--and] [--json]\n";
+    }
+    QList<QCommandLineOption> options() const override;
+    int run(const QCommandLineParser& arguments, CliContext& context) override;
+};
+
 } // namespace hueloom

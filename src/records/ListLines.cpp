@@ -21,9 +21,17 @@ QString SpacedNumberText(float value) {
 }
 
 QString ShownItemText(const ColorRecord& record) {
-    const QString item = record.ItemText.str();
-    const qsizetype pair = item.indexOf(QLatin1String("  "));
-    return pair < 0 ? QString() : item.left(pair);
+    return ShownItemView(record).toString();
+}
+
+QStringView ShownItemView(const ColorRecord& record) {
+    // A plain scan: the search runs this twice over every entry.
+    const char16_t* item = record.ItemText.data();
+    for (int i = 0; i + 1 < ItemTextWidth; ++i) {
+        if (item[i] == u' ' && item[i + 1] == u' ')
+            return QStringView(item, i);
+    }
+    return QStringView();
 }
 
 QString LeadingText(const QString& text, LeadMark mark) {

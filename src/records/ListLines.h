@@ -19,6 +19,8 @@ inline QString SpacedNumberText(int value) {
 
 // The item text up to its first pair of blanks; empty when it holds no such pair.
 QString ShownItemText(const ColorRecord& record);
+// The same text as a view into the record, for passes over the whole list that keep nothing.
+QStringView ShownItemView(const ColorRecord& record);
 
 // The text up to the first mark; the whole text when the mark does not occur.
 QString LeadingText(const QString& text, LeadMark mark);

@@ -7,7 +7,8 @@ AppWindows::AppWindows(AppState& state, Dialogs& dialogs)
       palette_(new Form_Plane(model_, options_, &form_)), context_{model_, form_, *options_,
                                                                    dialogs, palette_},
       entryView_(context_), editCommands_(context_, entryView_),
-      documentCommands_(context_, entryView_), paletteCommands_(context_, entryView_) {
+      documentCommands_(context_, entryView_), paletteCommands_(context_, entryView_),
+      search_(new Form_Res_Topics(&form_)), searchCommands_(context_, entryView_, *search_) {
     Connect();
     Startup();
 }
@@ -60,6 +61,14 @@ void AppWindows::Connect() {
     QObject::connect(palette_, &Form_Plane::swatchDoubleClicked, w, [p](int k) { p->GoTo(k); });
     QObject::connect(palette_, &Form_Plane::copyColorChosen, w, [p](int k) { p->CopyColor(k); });
     QObject::connect(palette_, &Form_Plane::copyValuesChosen, w, [p](int k) { p->CopyValues(k); });
+
+    Form_Res_Topics* r = search_;
+    SearchCommands* s = &searchCommands_;
+    QObject::connect(f, &Form_RGB::searchChosen, w, [r, f] { r->Open(f->pos()); });
+    QObject::connect(r, &Form_Res_Topics::startClicked, w, [s] { s->StartSearch(); });
+    QObject::connect(r, &Form_Res_Topics::nextClicked, w, [s] { s->FindNext(); });
+    QObject::connect(r, &Form_Res_Topics::allClicked, w, [s] { s->FindAll(); });
+    QObject::connect(r, &Form_Res_Topics::closed, w, [s] { s->Closed(); });
 }
 
 void AppWindows::Startup() {

@@ -7,8 +7,10 @@
 #include "EntryView.h"
 #include "Form_Plane.h"
 #include "Form_RGB.h"
+#include "Form_Res_Topics.h"
 #include "Option_form.h"
 #include "PaletteCommands.h"
+#include "SearchCommands.h"
 
 namespace hueloom {
 
@@ -30,6 +32,10 @@ public:
     DocumentCommands& documentCommands() { return documentCommands_; }
     Form_Plane& palette() { return *palette_; }
     PaletteCommands& paletteCommands() { return paletteCommands_; }
+    Form_Res_Topics& searchForm() { return *search_; }
+    SearchCommands& searchCommands() { return searchCommands_; }
+    // The commands' context, for what joins it later (the palette).
+    CommandContext& commandContext() { return context_; }
 
 private:
     void Connect();
@@ -50,6 +56,8 @@ private:
     EditCommands editCommands_;
     DocumentCommands documentCommands_;
     PaletteCommands paletteCommands_;
+    Form_Res_Topics* search_; // a child of the main window
+    SearchCommands searchCommands_;
     // The context of every connection to a command; destroyed first, so nothing reaches a
     // command that is gone.
     QObject wiring_;

@@ -286,6 +286,7 @@ void Form_RGB::ConnectControls() {
     connect(Menu_File_Quit, &QAction::triggered, this, &QWidget::close);
     connect(Menu_Edit_Option, &QAction::triggered, this, &Form_RGB::optionsChosen);
     connect(Menu_Edit_Palette, &QAction::triggered, this, &Form_RGB::paletteChosen);
+    connect(Menu_Res_Topics, &QAction::triggered, this, &Form_RGB::searchChosen);
     connect(Timer1, &QTimer::timeout, this, &Form_RGB::backupTimerTicked);
     // A right click on the swatch opens the Edit menu with its states of the moment.
     for (ColorBox* box : {Pict_Color0, Pict_Color1})
@@ -644,6 +645,15 @@ bool Form_RGB::eventFilter(QObject* watched, QEvent* event) {
             Qt::QueuedConnection);
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void Form_RGB::ShowSearchStartedState() {
+    Menu_File_Write->setText(QStringLiteral("検索結果をExcelに書き出し(&W)"));
+}
+
+void Form_RGB::ShowSearchClosedState() {
+    // Without the blank of the designed caption.
+    Menu_File_Write->setText(QStringLiteral("Excelデータの書き出し(&W)"));
 }
 
 } // namespace hueloom

@@ -73,6 +73,8 @@ public:
     void ShowOpenFailedState(bool listEmpty, bool noData) override;
     void ShowOpenedState(const QString& title) override;
     void ShowAddedState() override;
+    void ShowSearchStartedState() override;
+    void ShowSearchClosedState() override;
 
 signals:
     void numberTextChanged();                  // Text1
@@ -95,6 +97,7 @@ signals:
     void saveAsChosen();
     void optionsChosen();
     void paletteChosen();     // Menu_Edit_Palette
+    void searchChosen();      // Menu_Res_Topics
     void backupTimerTicked(); // Timer1
 
 protected:

@@ -84,6 +84,10 @@ public:
     virtual void ShowOpenFailedState(bool listEmpty, bool noData) = 0;
     virtual void ShowOpenedState(const QString& title) = 0;
     virtual void ShowAddedState() = 0;
+    // An item search began: the export works on the results (its caption says so).
+    virtual void ShowSearchStartedState() = 0;
+    // The search dialog closed: the export works on the whole list again.
+    virtual void ShowSearchClosedState() = 0;
 };
 
 } // namespace hueloom

@@ -21,11 +21,6 @@ namespace hueloom {
 
 namespace {
 
-template <typename W> W* Named(W* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
 QScrollBar* MakeScroll(const char* name, int low, int high, int small, int large) {
     auto* bar = Named(new QScrollBar(Qt::Horizontal), name);
     bar->setRange(low, high);

@@ -75,6 +75,12 @@ private:
     std::vector<float> advances_; // per UTF-16 unit of the font; -1 not yet measured
 };
 
+// A control named for tests and style sheets as it is named on screen.
+template <typename W> W* Named(W* widget, const char* name) {
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
 // Twips (1/1440 inch) to pixels at a widget's logical DPI.
 int TwipsToPixelsX(const QWidget* widget, int twips);
 int TwipsToPixelsY(const QWidget* widget, int twips);

@@ -86,6 +86,12 @@ template <typename T> T* FindControl(QObject* window, const char* name) {
     X(QLabel, Label1) X(QLineEdit, gam)                                                            \
     X(QLabel, Label10) X(QLineEdit, Text_Height) X(QLabel, Label11) X(QLineEdit, Text_Width)       \
     X(QLabel, Label12) X(QLabel, Label17) X(QLabel, Label18) X(QPushButton, Command1)
+
+#define HUELOOM_SEARCH_CONTROLS(X)                                                                 \
+    X(QLabel, Label4) X(QLabel, Label1) X(QLineEdit, Text1) X(QLabel, Label2)                      \
+    X(QLineEdit, Text2) X(QLabel, Label3) X(QRadioButton, Option1) X(QRadioButton, Option2)        \
+    X(QPushButton, Command1) X(QPushButton, Command2) X(QPushButton, Command3)                     \
+    X(QPushButton, Command4)
 // clang-format on
 
 // The main window and its controls, each found by its objectName.
@@ -141,6 +147,16 @@ struct PaletteControls {
     }
 };
 
+// The item search dialog and its controls, each found by its objectName.
+struct SearchControls {
+    Form_Res_Topics* dialog = nullptr;
+    HUELOOM_SEARCH_CONTROLS(HUELOOM_DECLARE_CONTROL)
+    void find(Form_Res_Topics* found) {
+        QObject* window = dialog = found;
+        HUELOOM_SEARCH_CONTROLS(HUELOOM_FIND_CONTROL)
+    }
+};
+
 // A fresh program folder, state, scripted dialogs and program for one scenario.
 struct UiFixture {
     QTemporaryDir folder;
@@ -151,6 +167,7 @@ struct UiFixture {
     MainControls main;
     OptionControls options;
     PaletteControls palette;
+    SearchControls search;
 
     // Starts the program; prepare settings files in folder.path() before calling.
     void start() {
@@ -160,6 +177,7 @@ struct UiFixture {
         main.find(form);
         options.find(&app->optionForm());
         palette.find(&app->palette());
+        search.find(&app->searchForm());
         form->show();
     }
 
