@@ -167,6 +167,8 @@ public:
     }
     std::optional<QString> openFile(QWidget*, const FileRequest&) override { return path_; }
     std::optional<QString> saveFile(QWidget*, const FileRequest&) override { return {}; }
+    std::optional<FontChoice> chooseFont(QWidget*, const FontRequest&) override { return {}; }
+    std::unique_ptr<QPrinter> choosePrinter(QWidget*) override { return nullptr; }
     int messages = 0;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "ConvertCommand.h"
 #include "FileCommands.h"
+#include "PrintCommand.h"
 
 namespace hueloom {
 
@@ -11,6 +12,7 @@ std::vector<std::unique_ptr<Command>> AllCommands() {
     commands.push_back(std::make_unique<ListCommand>());
     commands.push_back(std::make_unique<CheckCommand>());
     commands.push_back(std::make_unique<SettingsCommand>());
+    commands.push_back(std::make_unique<PrintCommand>());
     return commands;
 }
 

@@ -7,7 +7,7 @@ AppWindows::AppWindows(AppState& state, Dialogs& dialogs)
       options_(new Option_form(model_, dialogs, &form_)), context_{model_, form_, *options_,
                                                                    dialogs},
       entryView_(context_), editCommands_(context_, entryView_),
-      documentCommands_(context_, entryView_) {
+      documentCommands_(context_, entryView_), printCommands_(context_) {
     Connect();
     Startup();
 }
@@ -50,6 +50,10 @@ void AppWindows::Connect() {
     QObject::connect(options_, &Option_form::redisplayRequested, w, [v] { v->Redisplay(); });
     QObject::connect(options_, &Option_form::gammaRedisplayRequested, w,
                      [v] { v->RedisplayForGamma(); });
+
+    PrintCommands* p = &printCommands_;
+    QObject::connect(f, &Form_RGB::printOptionsChosen, w, [p] { p->PrintOptions(); });
+    QObject::connect(f, &Form_RGB::printChosen, w, [p] { p->Print(); });
 }
 
 void AppWindows::Startup() {

@@ -7,6 +7,7 @@
 #include "EntryView.h"
 #include "Form_RGB.h"
 #include "Option_form.h"
+#include "PrintCommands.h"
 
 namespace hueloom {
 
@@ -26,6 +27,7 @@ public:
     EntryView& entryView() { return entryView_; }
     EditCommands& editCommands() { return editCommands_; }
     DocumentCommands& documentCommands() { return documentCommands_; }
+    PrintCommands& printCommands() { return printCommands_; }
 
 private:
     void Connect();
@@ -42,6 +44,7 @@ private:
     EntryView entryView_;
     EditCommands editCommands_;
     DocumentCommands documentCommands_;
+    PrintCommands printCommands_;
     // The context of every connection to a command; destroyed first, so nothing reaches a
     // command that is gone.
     QObject wiring_;

@@ -43,6 +43,7 @@ public:
     QWidget* dialogParent() override { return this; }
     QColor ButtonFaceColor() const override;
     QSize dotsPerInch() const override;
+    QString fontFamily() const override;
     QString itemText() const override;
     void setItemText(const QString& text) override;
     ValueTexts valueTexts() const override;
@@ -95,6 +96,8 @@ signals:
     void saveAsChosen();
     void optionsChosen();
     void backupTimerTicked(); // Timer1
+    void printOptionsChosen();
+    void printChosen();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
