@@ -24,6 +24,13 @@ QString Usage(const std::vector<std::unique_ptr<Command>>& commands) {
     return text + QStringLiteral("run 'hueloom-cli COMMAND --help' for a command's usage\n");
 }
 
+// Standard error carries the verb's own messages: the GUI libraries' notes on their setup
+// (a runtime folder, a font fallback) are dropped, their errors kept.
+void KeepQtErrorsOnly(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        PrintError(QString(message + u'\n'));
+}
+
 // A verb that draws pages needs fonts and a paint engine: a GUI application, offscreen
 // unless the environment names a platform, so that no display is needed.
 std::unique_ptr<QCoreApplication>
@@ -32,6 +39,7 @@ MakeApplication(int& argc, char* argv[], const std::vector<std::unique_ptr<Comma
         if (argc > 1 && std::strcmp(argv[1], c->name()) == 0 && c->drawsPages()) {
             if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
                 qputenv("QT_QPA_PLATFORM", "offscreen");
+            qInstallMessageHandler(KeepQtErrorsOnly);
             return std::make_unique<QGuiApplication>(argc, argv);
         }
     }

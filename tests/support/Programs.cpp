@@ -50,6 +50,15 @@ QStringList PdfPages(const QString& path) {
     return pages;
 }
 
+QStringList PageWords(const QString& page) {
+    QStringList lines;
+    for (const QString& line : page.split(u'\n')) {
+        if (!line.trimmed().isEmpty())
+            lines.append(line.simplified());
+    }
+    return lines;
+}
+
 double PdfFirstWordHeight(const QString& path) {
     const ProgramRun run = RunProgram(QStringLiteral("pdftotext"),
                                       {QStringLiteral("-bbox"), path, QStringLiteral("-")});

@@ -27,16 +27,6 @@ void ThreeEntries(int n, ColorRecord& r) {
                               128, 128, 128);
 }
 
-// The page's lines with every run of blanks made one, empty lines left out.
-QStringList Words(const QString& page) {
-    QStringList lines;
-    for (const QString& line : page.split(u'\n')) {
-        if (!line.trimmed().isEmpty())
-            lines.append(line.simplified());
-    }
-    return lines;
-}
-
 } // namespace
 
 class PrintingTest : public QObject {
@@ -81,7 +71,7 @@ private slots:
             QStringLiteral("3 :夕焼け"),
             QStringLiteral(":L*a*b* :50 :-20 :.5 :808080 : 128 : 128 : 128")};
         for (const QString& page : pages) {
-            QCOMPARE(Words(page).join(u'\n'), expected.join(u'\n'));
+            QCOMPARE(test::PageWords(page).join(u'\n'), expected.join(u'\n'));
             // The pieces after the item stand in their tab columns, whatever the item's width.
             const QStringList lines = page.split(u'\n');
             QList<qsizetype> systemColumns;
@@ -114,13 +104,13 @@ private slots:
         QCOMPARE(pages.size() % 2, 0);
         const int perCopy = int(pages.size()) / 2;
         for (int p = 0; p < pages.size(); ++p) {
-            const QStringList words = Words(pages[p]);
+            const QStringList words = test::PageWords(pages[p]);
             QCOMPARE(words.front().startsWith(QLatin1String("Document=")), p % perCopy == 0);
         }
-        const QStringList first = Words(pages[0]);
+        const QStringList first = test::PageWords(pages[0]);
         QCOMPARE(first[1], QStringLiteral("1 :全角の長い項目名1"));
         QCOMPARE(first[2], QStringLiteral(":RGB :1 :20 :30 :01141E : 1 : 20 : 30"));
-        QCOMPARE(Words(pages[perCopy - 1]).back(),
+        QCOMPARE(test::PageWords(pages[perCopy - 1]).back(),
                  QStringLiteral(":RGB :150 :20 :30 :96141E : 150 : 20 : 30"));
     }
 
