@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QPrinter>
 #include <QProcess>
 #include <QSaveFile>
 #include <QTemporaryDir>
