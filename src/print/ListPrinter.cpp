@@ -36,8 +36,8 @@ public:
     double y() const { return y_; }
     void setY(double y) { y_ = y; }
 
-    // Moves to the next line, on a new page when it would pass the bottom; false when the
-    // device refused the page.
+    // Starts a new page when the next line would pass the bottom; false when the device
+    // refused the page.
     bool EnsureRoom() {
         if (y_ > 0 && y_ + metrics_.lineSpacing() > device_.height())
             return NewPage();
