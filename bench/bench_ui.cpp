@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QPrinter>
 #include <QProcess>
 #include <QSaveFile>
 #include <QTemporaryDir>
@@ -167,6 +168,8 @@ public:
     }
     std::optional<QString> openFile(QWidget*, const FileRequest&) override { return path_; }
     std::optional<QString> saveFile(QWidget*, const FileRequest&) override { return {}; }
+    std::optional<FontChoice> chooseFont(QWidget*, const FontRequest&) override { return {}; }
+    std::unique_ptr<QPrinter> choosePrinter(QWidget*) override { return nullptr; }
     int messages = 0;
 
 private:

@@ -68,6 +68,8 @@ for path in sys.argv[1:]:
             figures.append(f"peak RSS {b['peak_rss_mb']:.1f} MB{verdict}")
         if "rows_per_second" in b:
             figures.append(f"{b['rows_per_second']:,.0f} rows/s")
+        if "pages_per_second" in b:
+            figures.append(f"{b['pages']:.0f} pages, {b['pages_per_second']:,.0f} pages/s, PDF {b['pdf_mb']:.1f} MB")
         if name.startswith("BM_CliConvertCsv"):
             figures.append("under 1 s" if wall < 1000 else "over target 1 s")
         label = f" [{b['label']}]" if b.get("label") else ""

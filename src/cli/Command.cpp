@@ -109,6 +109,13 @@ int Command::usageError(const QString&) const {
     return 2;
 }
 
+int Command::usageProblem(const QString& problem) const {
+    const QString who = QStringLiteral("hueloom-cli ") + QLatin1String(name());
+    PrintError(who + QStringLiteral(": ") + problem + QStringLiteral(" (see ") + who +
+               QStringLiteral(" --help)\n"));
+    return 2;
+}
+
 int Command::fail(const QString& file, const QString& message, int exitCode) const {
     PrintError(QStringLiteral("hueloom-cli ") + QLatin1String(name()) + QStringLiteral(": ") +
                file + QStringLiteral(": ") + message + u'\n');

@@ -36,6 +36,9 @@ public:
     // The usage lines, each ending in a line feed.
     virtual const char* usage() const = 0;
     virtual QList<QCommandLineOption> options() const { return {}; }
+    // True for a verb that draws pages (fonts, PDF): it runs in a GUI application, on the
+    // offscreen platform unless QT_QPA_PLATFORM names another.
+    virtual bool drawsPages() const { return false; }
 
     // Runs with the parsed arguments; returns the exit code.
     virtual int run(const QCommandLineParser& arguments, CliContext& context) = 0;
@@ -51,6 +54,9 @@ public:
     int fail(const QString& file, const QString& message, int exitCode) const;
 
 protected:
+    // "hueloom-cli NAME: problem (see hueloom-cli NAME --help)" on standard error; returns 2.
+    int usageProblem(const QString& problem) const;
+
     // Reads a data file as the window's Open does. On refusal reports why (exit code 1 for a
     // file without data, 2 otherwise) and returns false.
     bool openDataFile(const QString& path, DataFileContents& contents, int* exitCode) const;

@@ -2,6 +2,7 @@
 
 #include "ConvertCommand.h"
 #include "FileCommands.h"
+#include "PrintCommand.h"
 
 namespace hueloom {
 
@@ -12,6 +13,7 @@ std::vector<std::unique_ptr<Command>> AllCommands() {
     commands.push_back(std::make_unique<CheckCommand>());
     commands.push_back(std::make_unique<SettingsCommand>());
     commands.push_back(std::make_unique<SearchCommand>());
+    commands.push_back(std::make_unique<PrintCommand>());
     return commands;
 }
 

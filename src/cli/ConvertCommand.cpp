@@ -259,9 +259,7 @@ QList<QCommandLineOption> ConvertCommand::options() const {
 }
 
 int ConvertCommand::usageError(const QString& problem) const {
-    PrintError(QStringLiteral("hueloom-cli convert: ") + problem +
-               QStringLiteral(" (see hueloom-cli convert --help)\n"));
-    return 2;
+    return usageProblem(problem);
 }
 
 int ConvertCommand::run(const QCommandLineParser& arguments, CliContext& context) {

@@ -2,6 +2,10 @@
 #include "CommandRegistry.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+
+#include <cstring>
+#include <memory>
 
 #include <unistd.h>
 
@@ -20,19 +24,41 @@ QString Usage(const std::vector<std::unique_ptr<Command>>& commands) {
     return text + QStringLiteral("run 'hueloom-cli COMMAND --help' for a command's usage\n");
 }
 
+// Standard error carries the verb's own messages: the GUI libraries' notes on their setup
+// (a runtime folder, a font fallback) are dropped, their errors kept.
+void KeepQtErrorsOnly(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        PrintError(QString(message + u'\n'));
+}
+
+// A verb that draws pages needs fonts and a paint engine: a GUI application, offscreen
+// unless the environment names a platform, so that no display is needed.
+std::unique_ptr<QCoreApplication>
+MakeApplication(int& argc, char* argv[], const std::vector<std::unique_ptr<Command>>& commands) {
+    for (const auto& c : commands) {
+        if (argc > 1 && std::strcmp(argv[1], c->name()) == 0 && c->drawsPages()) {
+            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+                qputenv("QT_QPA_PLATFORM", "offscreen");
+            qInstallMessageHandler(KeepQtErrorsOnly);
+            return std::make_unique<QGuiApplication>(argc, argv);
+        }
+    }
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
+    const auto commands = AllCommands();
+    const auto app = MakeApplication(argc, argv, commands);
     QCoreApplication::setApplicationName(QStringLiteral("Hueloom"));
-    QStringList args = app.arguments().mid(1);
+    QStringList args = QCoreApplication::arguments().mid(1);
 
     int outputError = 0;
     Utf8Writer out([&outputError](QByteArrayView piece) {
         outputError = WriteAll(STDOUT_FILENO, piece);
         return outputError == 0;
     });
-    const auto commands = AllCommands();
     const QString first = args.isEmpty() ? QString() : args.takeFirst();
     Command* command = nullptr;
     for (const auto& c : commands) {

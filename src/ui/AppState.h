@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Dialogs.h"
+#include "PrintLines.h"
 #include "RecordList.h"
 #include "SearchState.h"
 #include "SettingsFile.h"
@@ -69,6 +70,8 @@ public:
     SettingsRecord settings;
     ExportOptions exportOptions;
     SearchState search;
+    // The print options' size, for this session only.
+    std::int16_t PrintFontSize = DefaultPrintFontSize;
 
     QString SettingsPath() const { return session.ProgramFolder + u'/' + SettingsFileName; }
     QString BackupPath() const;

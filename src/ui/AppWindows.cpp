@@ -8,7 +8,8 @@ AppWindows::AppWindows(AppState& state, Dialogs& dialogs)
                                                                    dialogs, palette_},
       entryView_(context_), editCommands_(context_, entryView_),
       documentCommands_(context_, entryView_), paletteCommands_(context_, entryView_),
-      search_(new Form_Res_Topics(&form_)), searchCommands_(context_, entryView_, *search_) {
+      search_(new Form_Res_Topics(&form_)), searchCommands_(context_, entryView_, *search_),
+      printCommands_(context_) {
     Connect();
     Startup();
 }
@@ -69,6 +70,10 @@ void AppWindows::Connect() {
     QObject::connect(r, &Form_Res_Topics::nextClicked, w, [s] { s->FindNext(); });
     QObject::connect(r, &Form_Res_Topics::allClicked, w, [s] { s->FindAll(); });
     QObject::connect(r, &Form_Res_Topics::closed, w, [s] { s->Closed(); });
+
+    PrintCommands* pr = &printCommands_;
+    QObject::connect(f, &Form_RGB::printOptionsChosen, w, [pr] { pr->PrintOptions(); });
+    QObject::connect(f, &Form_RGB::printChosen, w, [pr] { pr->Print(); });
 }
 
 void AppWindows::Startup() {

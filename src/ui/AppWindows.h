@@ -10,6 +10,7 @@
 #include "Form_Res_Topics.h"
 #include "Option_form.h"
 #include "PaletteCommands.h"
+#include "PrintCommands.h"
 #include "SearchCommands.h"
 
 namespace hueloom {
@@ -36,6 +37,7 @@ public:
     SearchCommands& searchCommands() { return searchCommands_; }
     // The commands' context, for what joins it later (the palette).
     CommandContext& commandContext() { return context_; }
+    PrintCommands& printCommands() { return printCommands_; }
 
 private:
     void Connect();
@@ -58,6 +60,7 @@ private:
     PaletteCommands paletteCommands_;
     Form_Res_Topics* search_; // a child of the main window
     SearchCommands searchCommands_;
+    PrintCommands printCommands_;
     // The context of every connection to a command; destroyed first, so nothing reaches a
     // command that is gone.
     QObject wiring_;

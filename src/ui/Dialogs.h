@@ -3,8 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 namespace hueloom {
@@ -27,6 +29,19 @@ struct FileRequest {
     bool overwritePrompt = false;
 };
 
+// The font dialog as the print options ask for it: screen and printer fonts, a proposed
+// font name and size.
+struct FontRequest {
+    QString family;
+    double pointSize = 10;
+};
+
+// What the font dialog gave back.
+struct FontChoice {
+    QString family;
+    double pointSize = 10;
+};
+
 // Every modal interaction of the program goes through here, so that tests can answer
 // them and see exactly what a user would see.
 class Dialogs {
@@ -40,6 +55,12 @@ public:
     // The chosen path, or nothing when the dialog was cancelled.
     virtual std::optional<QString> openFile(QWidget* parent, const FileRequest& request) = 0;
     virtual std::optional<QString> saveFile(QWidget* parent, const FileRequest& request) = 0;
+
+    // The font dialog; nothing when it was cancelled.
+    virtual std::optional<FontChoice> chooseFont(QWidget* parent, const FontRequest& request) = 0;
+    // The printer dialog: the printer chosen, with the copies asked for as its copy count;
+    // null when it was cancelled or no printer could be set up.
+    virtual std::unique_ptr<QPrinter> choosePrinter(QWidget* parent) = 0;
 };
 
 // The Qt name filters of a pipe-form filter ("hl Files (*.hl)|*.hl|…" → "hl Files (*.hl)", …).

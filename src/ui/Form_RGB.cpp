@@ -283,6 +283,8 @@ void Form_RGB::ConnectControls() {
     connect(Menu_File_Add, &QAction::triggered, this, &Form_RGB::addChosen);
     connect(Menu_File_Save, &QAction::triggered, this, &Form_RGB::saveChosen);
     connect(Menu_File_As, &QAction::triggered, this, &Form_RGB::saveAsChosen);
+    connect(Menu_File_Doc, &QAction::triggered, this, &Form_RGB::printOptionsChosen);
+    connect(Menu_File_Print, &QAction::triggered, this, &Form_RGB::printChosen);
     connect(Menu_File_Quit, &QAction::triggered, this, &QWidget::close);
     connect(Menu_Edit_Option, &QAction::triggered, this, &Form_RGB::optionsChosen);
     connect(Menu_Edit_Palette, &QAction::triggered, this, &Form_RGB::paletteChosen);
@@ -468,6 +470,10 @@ void Form_RGB::ShowAddedState() {
 
 QSize Form_RGB::dotsPerInch() const {
     return {logicalDpiX(), logicalDpiY()};
+}
+
+QString Form_RGB::fontFamily() const {
+    return font().family();
 }
 
 QString Form_RGB::itemText() const {

@@ -43,6 +43,7 @@ public:
     QWidget* dialogParent() override { return this; }
     QColor ButtonFaceColor() const override;
     QSize dotsPerInch() const override;
+    QString fontFamily() const override;
     QString itemText() const override;
     void setItemText(const QString& text) override;
     ValueTexts valueTexts() const override;
@@ -99,6 +100,8 @@ signals:
     void paletteChosen();     // Menu_Edit_Palette
     void searchChosen();      // Menu_Res_Topics
     void backupTimerTicked(); // Timer1
+    void printOptionsChosen();
+    void printChosen();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

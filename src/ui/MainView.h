@@ -29,6 +29,8 @@ public:
     virtual QColor ButtonFaceColor() const = 0;
     // The window's logical dots per inch, horizontally and vertically.
     virtual QSize dotsPerInch() const = 0;
+    // The window's font name; the printer prints in it.
+    virtual QString fontFamily() const = 0;
 
     // The item field (Text_Topics), the three value fields (data1–data3) and the number
     // box (Text1).

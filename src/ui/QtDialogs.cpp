@@ -3,8 +3,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTranslator>
 
 namespace hueloom {
@@ -91,6 +94,27 @@ std::optional<QString> QtDialogs::openFile(QWidget* parent, const FileRequest& r
 
 std::optional<QString> QtDialogs::saveFile(QWidget* parent, const FileRequest& request) {
     return RunFileDialog(parent, request, QFileDialog::AcceptSave);
+}
+
+std::optional<FontChoice> QtDialogs::chooseFont(QWidget* parent, const FontRequest& request) {
+    QFont proposed(request.family);
+    proposed.setPointSizeF(request.pointSize);
+    // Qt's dialog lists every installed font, screen and printer alike.
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, proposed, parent);
+    if (!ok)
+        return std::nullopt;
+    return FontChoice{chosen.family(), chosen.pointSizeF()};
+}
+
+std::unique_ptr<QPrinter> QtDialogs::choosePrinter(QWidget* parent) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrintDialog dialog(printer.get(), parent);
+    // The program prints every entry: no page ranges, no current page or selection.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    if (dialog.exec() != QDialog::Accepted)
+        return nullptr;
+    return printer;
 }
 
 } // namespace hueloom

@@ -1,5 +1,7 @@
 #include "Programs.h"
 
+#include <QRegularExpression>
+
 #include <QProcess>
 
 #include <csignal>
@@ -35,6 +37,36 @@ ProgramRun RunProgram(const QString& program, const QStringList& args, qint64 si
 
 ProgramRun RunCli(const QStringList& args, qint64 sizeLimit, const QString& standardOutput) {
     return RunProgram(QStringLiteral(HUELOOM_CLI_PATH), args, sizeLimit, standardOutput);
+}
+
+QStringList PdfPages(const QString& path) {
+    const ProgramRun run = RunProgram(QStringLiteral("pdftotext"),
+                                      {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!run.finished || run.exitCode != 0)
+        return {};
+    QStringList pages = QString::fromUtf8(run.out).split(u'\f');
+    if (!pages.isEmpty() && pages.back().isEmpty())
+        pages.removeLast(); // the text after the last page's form feed
+    return pages;
+}
+
+QStringList PageWords(const QString& page) {
+    QStringList lines;
+    for (const QString& line : page.split(u'\n')) {
+        if (!line.trimmed().isEmpty())
+            lines.append(line.simplified());
+    }
+    return lines;
+}
+
+double PdfFirstWordHeight(const QString& path) {
+    const ProgramRun run = RunProgram(QStringLiteral("pdftotext"),
+                                      {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    const QString html = QString::fromUtf8(run.out);
+    const QRegularExpression word(QStringLiteral("<word xMin=\"[^\"]*\" yMin=\"([^\"]*)\" "
+                                                 "xMax=\"[^\"]*\" yMax=\"([^\"]*)\""));
+    const QRegularExpressionMatch m = word.match(html);
+    return m.hasMatch() ? m.captured(2).toDouble() - m.captured(1).toDouble() : 0;
 }
 
 } // namespace hueloom::test

@@ -24,4 +24,15 @@ ProgramRun RunProgram(const QString& program, const QStringList& args, qint64 si
 ProgramRun RunCli(const QStringList& args, qint64 sizeLimit = -1,
                   const QString& standardOutput = {});
 
+// A PDF read back as text (pdftotext -layout), one string per page; the words' positions
+// become runs of blanks. Empty when the file cannot be read.
+QStringList PdfPages(const QString& path);
+
+// A page's lines with every run of blanks made one, the empty lines left out.
+QStringList PageWords(const QString& page);
+
+// The height of the first word of a PDF (pdftotext -bbox), in points: it follows the font
+// size. 0 when there is none.
+double PdfFirstWordHeight(const QString& path);
+
 } // namespace hueloom::test

@@ -1,5 +1,9 @@
 #include "ScriptedDialogs.h"
 
+#include "ListPrinter.h"
+
+#include <QPrinter>
+
 namespace hueloom {
 
 void ScriptedDialogs::expectMessage(const QString& text, const QString& title, MessageAnswer answer,
@@ -54,6 +58,43 @@ std::optional<QString> ScriptedDialogs::openFile(QWidget*, const FileRequest& re
 
 std::optional<QString> ScriptedDialogs::saveFile(QWidget*, const FileRequest& request) {
     return nextFile(request, "save");
+}
+
+void ScriptedDialogs::expectFont(std::optional<FontChoice> choice) {
+    fonts_.push_back(std::move(choice));
+}
+
+void ScriptedDialogs::expectPrinter(const QString& pdfPath, int copies) {
+    printers_.push_back({pdfPath, copies});
+}
+
+std::optional<FontChoice> ScriptedDialogs::chooseFont(QWidget*, const FontRequest& request) {
+    fontRequests_.append(request);
+    if (fonts_.empty()) {
+        failures.append(QStringLiteral("unexpected font dialog"));
+        return std::nullopt;
+    }
+    const std::optional<FontChoice> answer = fonts_.front();
+    fonts_.pop_front();
+    return answer;
+}
+
+std::unique_ptr<QPrinter> ScriptedDialogs::choosePrinter(QWidget*) {
+    ++printerRequests_;
+    if (printers_.empty()) {
+        failures.append(QStringLiteral("unexpected printer dialog"));
+        return nullptr;
+    }
+    const PrinterAnswer answer = printers_.front();
+    printers_.pop_front();
+    if (answer.pdfPath.isNull())
+        return nullptr;
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(answer.pdfPath);
+    SetDefaultPrintPage(*printer);
+    printer->setCopyCount(answer.copies);
+    return printer;
 }
 
 } // namespace hueloom

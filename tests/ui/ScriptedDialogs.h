@@ -28,17 +28,28 @@ public:
     // Queue the answer to the next file dialog; a null QString() cancels it.
     void expectOpenFile(const QString& path);
     void expectSaveFile(const QString& path);
+    // Queue the answer to the next font dialog; nothing cancels it.
+    void expectFont(std::optional<FontChoice> choice);
+    // Queue the answer to the next printer dialog: a printer that writes a PDF to pdfPath
+    // with the copies given; a null QString() cancels it.
+    void expectPrinter(const QString& pdfPath, int copies = 1);
 
     MessageAnswer message(QWidget* parent, const QString& text, const QString& title,
                           MessageButtons buttons) override;
     std::optional<QString> openFile(QWidget* parent, const FileRequest& request) override;
     std::optional<QString> saveFile(QWidget* parent, const FileRequest& request) override;
+    std::optional<FontChoice> chooseFont(QWidget* parent, const FontRequest& request) override;
+    std::unique_ptr<QPrinter> choosePrinter(QWidget* parent) override;
 
     // Every message shown so far, in order.
     const QList<Message>& messages() const { return shown_; }
     const QList<FileRequest>& fileRequests() const { return fileRequests_; }
     // True when every queued answer was used; QVERIFY it at the end of a scenario.
-    bool allAnswered() const { return expected_.empty() && files_.empty(); }
+    bool allAnswered() const {
+        return expected_.empty() && files_.empty() && fonts_.empty() && printers_.empty();
+    }
+    const QList<FontRequest>& fontRequests() const { return fontRequests_; }
+    int printerRequests() const { return printerRequests_; }
     // Drops what was recorded (not what is queued).
     void clearRecord() { shown_.clear(); }
 
@@ -58,6 +69,14 @@ private:
     std::deque<QString> files_;
     QList<Message> shown_;
     QList<FileRequest> fileRequests_;
+    struct PrinterAnswer {
+        QString pdfPath;
+        int copies;
+    };
+    std::deque<std::optional<FontChoice>> fonts_;
+    std::deque<PrinterAnswer> printers_;
+    QList<FontRequest> fontRequests_;
+    int printerRequests_ = 0;
 };
 
 } // namespace hueloom
