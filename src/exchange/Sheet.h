@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace hueloom {
+
+// The sheet of a workbook that an import reads; rows and columns count from 1.
+class SheetReader {
+public:
+    virtual ~SheetReader() = default;
+    // The cell's text: empty for an empty cell and for one outside the sheet, a number as
+    // its text ("3", "0.25").
+    virtual QString CellText(int row, int column) const = 0;
+};
+
+// The first sheet of a new workbook that an export fills; rows and columns count from 1.
+// Each call answers false when the workbook refused it.
+class SheetWriter {
+public:
+    virtual ~SheetWriter() = default;
+    virtual bool WriteText(int row, int column, const QString& text) = 0;
+    virtual bool WriteNumber(int row, int column, double value) = 0;
+    // The picture's top-left corner goes to the cell's, at the picture's own size.
+    virtual bool InsertPicture(int row, int column, const QImage& picture) = 0;
+    // The cell's measures in points.
+    virtual double CellHeight(int row, int column) const = 0;
+    virtual double CellWidth(int row, int column) const = 0;
+};
+
+} // namespace hueloom

@@ -1,0 +1,249 @@
+#include "ExportRows.h"
+#include "Fixtures.h"
+#include "ImportRows.h"
+#include "Records.h"
+#include "SheetFiles.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <orcus/zip_archive.hpp>
+#include <orcus/zip_archive_stream.hpp>
+#include <xlsxwriter.h>
+
+using namespace hueloom;
+using hueloom::test::U;
+
+namespace {
+
+const ExportChoices AllItems = {0, -1, 0, 1, 1, 1, 1, 1, 1, 1};
+
+// Entries as the screen stores them: each through the display request.
+RecordList DisplayedEntries() {
+    struct Typed {
+        const char16_t* item;
+        ColorSystem system;
+        ValueTexts values;
+    };
+    const Typed typed[] = {
+        {u"白", SystemXYZ, {"95.0444", "100", "108.9814"}},
+        {u"淡い青", SystemXyY, {"0.25", "0.3", "40"}},
+        {u"", SystemLab, {"50", "10", "-10"}},
+        {u"赤 (5R 4/14)", SystemMunsell, {"5R", "4", "14"}},
+        {u"橙", SystemRGB, {"255", "128", "0"}},
+        {u"橙 もう一度", SystemRGB, {"255", "128", "0"}},
+    };
+    std::vector<ColorRecord> entries;
+    for (const Typed& t : typed) {
+        DisplayParams params;
+        params.ActiveSystem = t.system;
+        const EntryDisplay shown = DisplayEntry(params, t.values);
+        const DisplayRgb& rgb = shown.result.rgb;
+        entries.push_back(test::StoredEntry(U(t.item), t.system, shown.texts()[0], shown.texts()[1],
+                                            shown.texts()[2], rgb.HexText, rgb.R, rgb.G, rgb.B));
+    }
+    return test::ListOf(entries);
+}
+
+// The text of one member of a zip file.
+QString ZipMember(const QString& path, const char* name) {
+    const QByteArray encoded = QFile::encodeName(path);
+    orcus::zip_archive_stream_fd stream(encoded.constData());
+    orcus::zip_archive archive(&stream);
+    archive.load();
+    std::vector<unsigned char> bytes;
+    if (!archive.read_file_entry(name, bytes))
+        return {};
+    return QString::fromUtf8(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+}
+
+} // namespace
+
+class ExchangeFilesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void exportThenImport();
+    void activeSheet();
+    void openDocumentSheet();
+    void formatByContent_data();
+    void formatByContent();
+    void unreadableWorkbooks_data();
+    void unreadableWorkbooks();
+    void writerLeavesNoFileUnclosed();
+    void writerRefusesCellsOutsideTheSheet();
+
+private:
+    QTemporaryDir dir_;
+};
+
+void ExchangeFilesTest::exportThenImport() {
+    const RecordList list = DisplayedEntries();
+    const int count = list.RecordCount();
+    const QString path = dir_.filePath("out.xlsx");
+    {
+        XlsxSheetWriter sheet(path);
+        const std::vector<int> numbers = ExportEntryNumbers(SearchState{}, 1, count);
+        QVERIFY(WriteExport(sheet, list, numbers, 2, AllItems).ok);
+        QVERIFY(!QFile::exists(path));
+        QVERIFY2(sheet.Close(), qPrintable(sheet.error()));
+    }
+    QVERIFY(QFile::exists(path));
+
+    OpenedSheet opened = OpenSheetFile(path);
+    QVERIFY2(opened.sheet, qPrintable(opened.error));
+    const SheetReader& sheet = *opened.sheet;
+    QCOMPARE(sheet.CellText(1, 2), U(u"データNo."));
+    QCOMPARE(sheet.CellText(1, 12), "B(10)");
+    QCOMPARE(sheet.CellText(1, 13), "");
+    QCOMPARE(sheet.CellText(3, 2), "2");
+    QCOMPARE(sheet.CellText(3, 4), list[2].ItemText.str()); // blanks kept
+    QCOMPARE(sheet.CellText(3, 5), "xyY");
+    QCOMPARE(sheet.CellText(3, 6), list[2].Value1.str());
+    QCOMPARE(sheet.CellText(6, 9), "[FF8000]");
+    QCOMPARE(sheet.CellText(6, 10), "255");
+    QCOMPARE(sheet.CellText(6, 3), ""); // the picture's cell
+
+    // The exported workbook is an importable sheet from column 4 (item, type, values).
+    QCOMPARE(LastDataRow(sheet, 4), count + 1);
+    const ImportResult back = ImportRows(sheet, 4, 2, count + 1, DisplayParams{}, DisplayRgb{});
+    QVERIFY(back.ok());
+    QCOMPARE(back.records, list.Entries());
+
+    // One picture anchored in the colour column of each entry row, 67 × 24 pixels;
+    // the two entries of the same colour share one stored image.
+    const QString drawing = ZipMember(path, "xl/drawings/drawing1.xml");
+    static const QRegularExpression anchor(
+        QStringLiteral("<xdr:from><xdr:col>(\\d+)</xdr:col><xdr:colOff>0</xdr:colOff>"
+                       "<xdr:row>(\\d+)</xdr:row><xdr:rowOff>0</xdr:rowOff></xdr:from>"));
+    QStringList cells;
+    for (auto it = anchor.globalMatch(drawing); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        cells.append(m.captured(1) + ',' + m.captured(2));
+    }
+    QCOMPARE(cells, (QStringList{"2,1", "2,2", "2,3", "2,4", "2,5", "2,6"}));
+    // The PNG's 3780 dots a metre read as 96.01 dpi: a whole pixel after rounding.
+    static const QRegularExpression extent(QStringLiteral("<a:ext cx=\"(\\d+)\" cy=\"(\\d+)\"/>"));
+    const QRegularExpressionMatch size = extent.match(drawing);
+    QVERIFY2(size.hasMatch(), qPrintable(drawing.left(1200)));
+    QCOMPARE(qRound(size.captured(1).toDouble() / 9525), 67);
+    QCOMPARE(qRound(size.captured(2).toDouble() / 9525), 24);
+    const QString rels = ZipMember(path, "xl/drawings/_rels/drawing1.xml.rels");
+    QCOMPARE(rels.count(QStringLiteral("../media/image")), 5);
+    QVERIFY(rels.contains(QStringLiteral("../media/image5.png")));
+    QVERIFY(!rels.contains(QStringLiteral("../media/image6.png")));
+    QCOMPARE(ZipMember(path, "xl/workbook.xml").count(QStringLiteral("<sheet ")), 1);
+    QVERIFY(ZipMember(path, "xl/workbook.xml").contains(QStringLiteral("name=\"Sheet1\"")));
+}
+
+void ExchangeFilesTest::activeSheet() {
+    // A workbook whose second sheet is the active one is read there.
+    const QString path = dir_.filePath("two sheets.xlsx");
+    const QByteArray name = QFile::encodeName(path);
+    lxw_workbook* book = workbook_new(name.constData());
+    lxw_worksheet* first = workbook_add_worksheet(book, "first");
+    lxw_worksheet* second = workbook_add_worksheet(book, "second");
+    worksheet_write_string(first, 0, 0, "on the first sheet", nullptr);
+    worksheet_write_number(second, 0, 0, 0.25, nullptr);
+    worksheet_activate(second);
+    QCOMPARE(workbook_close(book), LXW_NO_ERROR);
+    const OpenedSheet opened = OpenSheetFile(path);
+    QVERIFY2(opened.sheet, qPrintable(opened.error));
+    QCOMPARE(opened.sheet->CellText(1, 1), "0.25");
+}
+
+void ExchangeFilesTest::openDocumentSheet() {
+    // Saved as a spreadsheet program saves it; its first sheet is read, not the second.
+    const OpenedSheet opened = OpenSheetFile(test::FixturePath("sheet.ods"));
+    QVERIFY2(opened.sheet, qPrintable(opened.error));
+    const SheetReader& sheet = *opened.sheet;
+    QCOMPARE(sheet.CellText(1, 2), U(u"タイプ"));
+    QCOMPARE(sheet.CellText(2, 2), U(u"ＸＹＺ"));
+    QCOMPARE(sheet.CellText(3, 2), "5"); // a number as its text
+    QCOMPARE(sheet.CellText(2, 5), "108.9814");
+    QCOMPARE(sheet.CellText(3, 5), "0"); // a text cell
+    QCOMPARE(sheet.CellText(2, 6), "");
+    QCOMPARE(sheet.CellText(5, 1), "");
+    QCOMPARE(LastDataRow(sheet, 1), 4);
+    const ImportResult result = ImportRows(sheet, 1, 2, 4, DisplayParams{}, DisplayRgb{});
+    QVERIFY(result.ok());
+    const std::vector<ColorRecord> expected = {
+        test::StoredEntry(U(u"白"), SystemXYZ, "95.0444", "100", "108.9814", "FFFFFF", 255, 255,
+                          255),
+        test::StoredEntry(U(u"橙"), SystemRGB, "255", "128", "0", "FF8000", 255, 128, 0),
+        test::StoredEntry(U(u"赤"), SystemMunsell, "5R", "4", "14", "BE0032", 0xBE, 0x00, 0x32)};
+    QCOMPARE(result.records, expected);
+}
+
+void ExchangeFilesTest::formatByContent_data() {
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<int>("format");
+    QByteArray ods("PK\x03\x04", 4);
+    ods += QByteArray(26, '\0') + "mimetypeapplication/vnd.oasis.opendocument.spreadsheet";
+    QByteArray odt("PK\x03\x04", 4);
+    odt += QByteArray(26, '\0') + "mimetypeapplication/vnd.oasis.opendocument.text";
+    QTest::newRow("compound document")
+        << QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1xx", 10) << int(SheetFormat::Xls);
+    QTest::newRow("OpenDocument spreadsheet") << ods << int(SheetFormat::Ods);
+    QTest::newRow("another zip") << odt << int(SheetFormat::Xlsx);
+    QTest::newRow("text") << QByteArray("項目,タイプ\n") << int(SheetFormat::Unknown);
+    QTest::newRow("empty") << QByteArray() << int(SheetFormat::Unknown);
+}
+
+void ExchangeFilesTest::formatByContent() {
+    QFETCH(QByteArray, head);
+    QFETCH(int, format);
+    QCOMPARE(int(DetectSheetFormat(head)), format);
+}
+
+void ExchangeFilesTest::unreadableWorkbooks_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes"); // the file is left missing when null
+    QTest::newRow("missing") << "missing.xlsx" << QByteArray();
+    QTest::newRow("a text file named .xlsx") << "text.xlsx" << QByteArray("a,b,c\n");
+    QTest::newRow("a damaged zip") << "damaged.xlsx" << QByteArray("PK\x03\x04garbage", 11);
+    QTest::newRow("a damaged compound document")
+        << "damaged.xls"
+        << QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(600, 'x');
+}
+
+void ExchangeFilesTest::unreadableWorkbooks() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    const QString path = dir_.filePath(name);
+    if (!bytes.isNull())
+        QVERIFY(test::WriteAll(path, bytes));
+    const OpenedSheet opened = OpenSheetFile(path);
+    QVERIFY(!opened.sheet);
+    QVERIFY(!opened.error.isEmpty());
+}
+
+void ExchangeFilesTest::writerLeavesNoFileUnclosed() {
+    const QString path = dir_.filePath("never.xlsx");
+    {
+        XlsxSheetWriter sheet(path);
+        QVERIFY(sheet.WriteText(1, 1, "x"));
+    }
+    QVERIFY(!QFile::exists(path));
+
+    // A failed close keeps what was there.
+    const QString folder = dir_.filePath("no-such-folder/out.xlsx");
+    XlsxSheetWriter sheet(folder);
+    QVERIFY(sheet.WriteNumber(1, 1, 1));
+    QVERIFY(!sheet.Close());
+    QVERIFY(!sheet.error().isEmpty());
+    QVERIFY(!sheet.WriteNumber(1, 1, 1));
+}
+
+void ExchangeFilesTest::writerRefusesCellsOutsideTheSheet() {
+    XlsxSheetWriter sheet(dir_.filePath("edge.xlsx"));
+    QVERIFY(!sheet.WriteText(0, 1, "x"));
+    QVERIFY(!sheet.WriteNumber(1, 16385, 1));
+    QVERIFY(!sheet.InsertPicture(1048577, 1, QImage(2, 2, QImage::Format_RGB32)));
+    QVERIFY(sheet.WriteText(1048576, 16384, "corner"));
+    QCOMPARE(sheet.CellHeight(5, 5), 15.0);
+    QCOMPARE(sheet.CellWidth(5, 5), 48.0);
+}
+
+QTEST_GUILESS_MAIN(ExchangeFilesTest)
+#include "tst_exchange_files.moc"
