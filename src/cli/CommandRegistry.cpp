@@ -1,6 +1,7 @@
 #include "CommandRegistry.h"
 
 #include "ConvertCommand.h"
+#include "ExchangeCommands.h"
 #include "FileCommands.h"
 #include "PrintCommand.h"
 
@@ -14,6 +15,8 @@ std::vector<std::unique_ptr<Command>> AllCommands() {
     commands.push_back(std::make_unique<SettingsCommand>());
     commands.push_back(std::make_unique<SearchCommand>());
     commands.push_back(std::make_unique<PrintCommand>());
+    commands.push_back(std::make_unique<ImportCommand>());
+    commands.push_back(std::make_unique<ExportCommand>());
     return commands;
 }
 

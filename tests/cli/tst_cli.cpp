@@ -407,7 +407,8 @@ void TestCli::help() {
         if (line.startsWith("  "))
             commands.append(QString::fromUtf8(line.trimmed().split(' ').front()));
     }
-    QCOMPARE(commands, (QStringList{"convert", "list", "check", "settings", "search", "print"}));
+    QCOMPARE(commands, (QStringList{"convert", "list", "check", "settings", "search", "print",
+                                    "import", "export"}));
     for (const QString& command : commands) {
         // --help or -h anywhere among the words, whatever else they say.
         for (const QStringList& words :

@@ -1,0 +1,149 @@
+#include "ExchangeCommands.h"
+
+#include "DataFile.h"
+#include "ExportRows.h"
+#include "ImportRows.h"
+#include "ProgramFolder.h"
+#include "SettingsFile.h"
+#include "SheetFiles.h"
+#include "TextFunctions.h"
+
+#include <QFileInfo>
+
+#include <cmath>
+
+namespace hueloom {
+
+namespace {
+
+inline const QString MessageUnreadableWorkbook = QStringLiteral("このファイルを読み込めません。");
+
+QCommandLineOption Numbered(const char* name, const char* description, const char* value) {
+    return QCommandLineOption(QLatin1String(name), QLatin1String(description),
+                              QLatin1String(value));
+}
+
+// A number box of the range dialog: its leading number, 0 when it has none.
+double BoxValue(const QCommandLineParser& arguments, const char* name, double proposed) {
+    const QString option = QLatin1String(name);
+    return arguments.isSet(option) ? ReadNumber(arguments.value(option)) : proposed;
+}
+
+// A whole number of a box as the dialog takes it (halves to even), 0 past the int range.
+int WholeBoxValue(double value) {
+    const double whole = RoundHalfEven(value);
+    return std::fabs(whole) <= 2147483647.0 ? int(whole) : 0;
+}
+
+// A list of the entries in order.
+RecordList ListOfEntries(const std::vector<ColorRecord>& entries) {
+    RecordList list;
+    list.SetRecordCount(int(entries.size()));
+    for (int n = 1; n <= list.RecordCount(); ++n)
+        list[n] = entries[std::size_t(n - 1)];
+    return list;
+}
+
+} // namespace
+
+QList<QCommandLineOption> ImportCommand::options() const {
+    return {Numbered("column", "the start column: item, type and three values (default 1)", "C"),
+            Numbered("first", "the first row (default 2)", "R"),
+            Numbered("last", "the last row (default: the last data row)", "R")};
+}
+
+int ImportCommand::run(const QCommandLineParser& arguments, CliContext& context) {
+    const QStringList files = arguments.positionalArguments();
+    if (files.size() != 2)
+        return usageError({});
+    const QString& in = files[0];
+    const QString& out = files[1];
+    if (!IsDataFileName(out))
+        return fail(out, MessageWrongFileType, 2);
+
+    const OpenedSheet opened = OpenSheetFile(in);
+    if (!opened.sheet)
+        return fail(in, MessageUnreadableWorkbook + u' ' + opened.error, 2);
+    const SheetReader& sheet = *opened.sheet;
+
+    const int column = WholeBoxValue(BoxValue(arguments, "column", 1));
+    if (column == 0)
+        return fail(in, MessageImportColumnInvalid, 1);
+    const int lastDataRow = LastDataRow(sheet, column);
+    // A fractional first row starts at the next whole row.
+    const double firstBox = BoxValue(arguments, "first", 2);
+    const int first = std::isfinite(firstBox) && std::fabs(firstBox) < 2147483647.0
+                          ? int(std::ceil(firstBox))
+                          : 0;
+    const int last = WholeBoxValue(BoxValue(arguments, "last", lastDataRow));
+    if (!AcceptImportRange(column, first, last, lastDataRow))
+        return fail(in, MessageImportRangeInvalid, 1);
+
+    const QString folder = ChooseProgramFolder(context.executableFolder);
+    const SettingsRead settings = ReadSettingsFile(folder + u'/' + SettingsFileName);
+    const DisplayParams params = StartupDefaults(settings.record, folder, 0).view;
+    const ImportResult result = ImportRows(sheet, column, first, last, params, DisplayRgb{});
+    if (!result.ok()) {
+        QString message;
+        for (const QString& shown : result.last.display.messages)
+            message += shown + u'\n';
+        message += ImportFailureMessage(result.failedRow, QStringLiteral("\n"));
+        return fail(in, message, 1);
+    }
+    const WriteResult written = WriteDataFile(out, ListOfEntries(result.records));
+    if (!written.ok)
+        return fail(out, written.error, 2);
+    return 0;
+}
+
+QList<QCommandLineOption> ExportCommand::options() const {
+    return {Numbered("column", "the start column (default 1)", "C"),
+            Numbered("from", "the first entry (default 1)", "F"),
+            Numbered("to", "the last entry (default: the last one)", "T"),
+            Numbered("items", "the items to write, kept in the sheet's order (default: all)",
+                     "no,color,item,type,values,hex,rgb")};
+}
+
+int ExportCommand::run(const QCommandLineParser& arguments, CliContext&) {
+    const QStringList files = arguments.positionalArguments();
+    if (files.size() != 2)
+        return usageError({});
+    const QString& in = files[0];
+    const QString& out = files[1];
+
+    ExportChoices choices = {0, -1, 0, 1, 1, 1, 1, 1, 1, 1};
+    if (arguments.isSet(QStringLiteral("items"))) {
+        static const char* const words[] = {"no", "color", "item", "type", "values", "hex", "rgb"};
+        choices = {0, 0, -1, 0, 0, 0, 0, 0, 0, 0};
+        for (const QString& word : arguments.value(QStringLiteral("items")).split(u',')) {
+            int index = 0;
+            for (int k = 0; k < 7 && index == 0; ++k)
+                if (word.trimmed() == QLatin1String(words[k]))
+                    index = ExportNumber + k;
+            if (index == 0)
+                return usageProblem(QStringLiteral("unknown item \"") + word + u'"');
+            choices[std::size_t(index)] = 1;
+        }
+    }
+
+    DataFileContents contents;
+    int exitCode = 0;
+    if (!openDataFile(in, contents, &exitCode))
+        return exitCode;
+    const RecordList list = ListOfEntries(contents.records);
+
+    const int count = list.RecordCount();
+    const int column = WholeBoxValue(BoxValue(arguments, "column", 1));
+    const double first = BoxValue(arguments, "from", 1);
+    const int last = WholeBoxValue(BoxValue(arguments, "to", count));
+    if (!AcceptExportRange(column, first, last, count))
+        return fail(in, MessageExportRangeInvalid, 1);
+
+    XlsxSheetWriter sheet(out);
+    const std::vector<int> numbers = ExportEntryNumbers(SearchState{}, first, last);
+    if (!WriteExport(sheet, list, numbers, column, choices).ok || !sheet.Close())
+        return fail(out, ExportFailureMessage(QStringLiteral("\n")) + u'\n' + sheet.error(), 2);
+    return 0;
+}
+
+} // namespace hueloom

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Command.h"
+
+namespace hueloom {
+
+// hueloom-cli import IN.xlsx|IN.ods|IN.xls OUT.hl [--column C] [--first R] [--last R]
+class ImportCommand : public Command {
+public:
+    const char* name() const override { return "import"; }
+    const char* summary() const override {
+        return "make a data file from the rows of a spreadsheet (.xlsx, .ods, .xls)";
+    }
+    const char* usage() const override {
+        return "usage: hueloom-cli import IN.xlsx|IN.ods|IN.xls OUT.hl [--column C] [--first R] "
+               "[--last R]\n";
+    }
+    QList<QCommandLineOption> options() const override;
+    int run(const QCommandLineParser& arguments, CliContext& context) override;
+};
+
+// hueloom-cli export IN.hl OUT.xlsx [--column C] [--from F] [--to T] [--items LIST]
+class ExportCommand : public Command {
+public:
+    const char* name() const override { return "export"; }
+    const char* summary() const override {
+        return "write the entries of a data file into a new workbook (.xlsx) with colour pictures";
+    }
+    const char* usage() const override {
+        return "usage: hueloom-cli export IN.hl OUT.xlsx [--column C] [--from F] [--to T] "
+               "[--items no,color,item,type,values,hex,rgb]\n";
+    }
+    QList<QCommandLineOption> options() const override;
+    int run(const QCommandLineParser& arguments, CliContext& context) override;
+};
+
+} // namespace hueloom

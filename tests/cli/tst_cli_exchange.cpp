@@ -1,0 +1,149 @@
+// hueloom-cli import and export: workbooks written by the test, read back with the
+// program's own reader.
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "DataFile.h"
+#include "Fixtures.h"
+#include "Programs.h"
+#include "Records.h"
+#include "SheetFiles.h"
+
+using namespace hueloom;
+using namespace hueloom::test;
+
+class TestCliExchange : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void exportThenImport();
+    void exportItemsAndRange();
+    void ruleFailures_data();
+    void ruleFailures();
+    void failingRowWritesNothing();
+    void unreadableWorkbook();
+
+private:
+    QTemporaryDir dir_;
+    QString document_;
+};
+
+void TestCliExchange::initTestCase() {
+    QVERIFY(dir_.isValid());
+    document_ = dir_.filePath("samples.hl");
+    QVERIFY(WriteDataFile(document_, SampleList(4)).ok);
+}
+
+void TestCliExchange::exportThenImport() {
+    const QString book = dir_.filePath("samples.xlsx");
+    const ProgramRun exported = RunCli({"export", document_, book});
+    QVERIFY2(exported.finished && exported.exitCode == 0, exported.err);
+    QVERIFY(exported.out.isEmpty());
+
+    // Item, type and values start in column 3 behind the number and the picture.
+    const QString back = dir_.filePath("back.hl");
+    const ProgramRun imported = RunCli({"import", book, back, "--column", "3"});
+    QVERIFY2(imported.finished && imported.exitCode == 0, imported.err);
+    const DataFileContents contents = ReadDataFile(back);
+    QCOMPARE(contents.records, SampleList(4).Entries());
+}
+
+void TestCliExchange::exportItemsAndRange() {
+    const QString book = dir_.filePath("part.xlsx");
+    const ProgramRun run = RunCli({"export", document_, book, "--column", "2", "--from", "2",
+                                   "--to", "3", "--items", "type,no,hex"});
+    QVERIFY2(run.finished && run.exitCode == 0, run.err);
+    const OpenedSheet opened = OpenSheetFile(book);
+    QVERIFY2(opened.sheet, qPrintable(opened.error));
+    const SheetReader& sheet = *opened.sheet;
+    // The items keep the sheet's order, whatever the order asked for.
+    QCOMPARE(sheet.CellText(1, 2), U(u"データNo."));
+    QCOMPARE(sheet.CellText(1, 3), U(u"タイプ"));
+    QCOMPARE(sheet.CellText(1, 4), "RGB(16)");
+    QCOMPARE(sheet.CellText(1, 5), "");
+    QCOMPARE(sheet.CellText(2, 2), "2");
+    QCOMPARE(sheet.CellText(3, 4), "[03141E]");
+    QCOMPARE(sheet.CellText(4, 2), "");
+}
+
+void TestCliExchange::ruleFailures_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("export from 0") << QStringList{"export", "@doc", "@out.xlsx", "--from", "0"} << 1
+                                   << U(u"値の指定が不適です");
+    QTest::newRow("export past the last entry")
+        << QStringList{"export", "@doc", "@out.xlsx", "--to", "5"} << 1 << U(u"値の指定が不適です");
+    QTest::newRow("export column text")
+        << QStringList{"export", "@doc", "@out.xlsx", "--column", "B"} << 1
+        << U(u"値の指定が不適です");
+    QTest::newRow("unknown item") << QStringList{"export", "@doc", "@out.xlsx", "--items",
+                                                 "no,rgbx"}
+                                  << 2 << "unknown item";
+    QTest::newRow("import column 0") << QStringList{"import", "@book", "@out.hl", "--column", "0"}
+                                     << 1 << U(u"列の値が不正です。");
+    QTest::newRow("import column text")
+        << QStringList{"import", "@book", "@out.hl", "--column", "x"} << 1
+        << U(u"列の値が不正です。");
+    QTest::newRow("import past the last data row")
+        << QStringList{"import", "@book", "@out.hl", "--column", "3", "--last", "6"} << 1
+        << U(u"行列の値が不正です。");
+    QTest::newRow("import first 0")
+        << QStringList{"import", "@book", "@out.hl", "--column", "3", "--first", "0"} << 1
+        << U(u"行列の値が不正です。");
+    QTest::newRow("import first 5 last 3")
+        << QStringList{"import", "@book", "@out.hl", "--column", "3", "--first", "5", "--last", "3"}
+        << 1 << U(u"データ行No. 5のデータ読み込みに失敗しました。");
+}
+
+void TestCliExchange::ruleFailures() {
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    const QString book = dir_.filePath("rules.xlsx");
+    if (!QFile::exists(book))
+        QVERIFY(RunCli({"export", document_, book}).exitCode == 0);
+    for (QString& arg : args) {
+        if (arg == "@doc")
+            arg = document_;
+        else if (arg == "@book")
+            arg = book;
+        else if (arg.startsWith(u'@'))
+            arg = dir_.filePath(arg.mid(1));
+    }
+    const ProgramRun run = RunCli(args);
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(QString::fromUtf8(run.err).contains(message), run.err);
+    QVERIFY(!QFile::exists(dir_.filePath("out.xlsx")));
+    QVERIFY(!QFile::exists(dir_.filePath("out.hl")));
+}
+
+void TestCliExchange::failingRowWritesNothing() {
+    // Column 2 reads the picture's empty cell as the item and the item as the type.
+    const QString book = dir_.filePath("shifted.xlsx");
+    QCOMPARE(RunCli({"export", document_, book}).exitCode, 0);
+    const QString out = dir_.filePath("shifted.hl");
+    QVERIFY(WriteDataFile(out, SampleList(1)).ok);
+    const QByteArray before = ReadAll(out);
+    const ProgramRun run = RunCli({"import", book, out, "--column", "2"});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(
+        QString::fromUtf8(run.err).contains(U(u"データ行No. 2のデータ読み込みに失敗しました。")),
+        run.err);
+    QCOMPARE(ReadAll(out), before);
+}
+
+void TestCliExchange::unreadableWorkbook() {
+    const QString text = dir_.filePath("notes.xlsx");
+    QVERIFY(WriteAll(text, "not a workbook\n"));
+    const ProgramRun run = RunCli({"import", text, dir_.filePath("notes.hl")});
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(QString::fromUtf8(run.err).contains(U(u"このファイルを読み込めません。")), run.err);
+    QCOMPARE(RunCli({"import", dir_.filePath("missing.ods"), dir_.filePath("m.hl")}).exitCode, 2);
+    QCOMPARE(RunCli({"import", text}).exitCode, 2);
+}
+
+QTEST_GUILESS_MAIN(TestCliExchange)
+#include "tst_cli_exchange.moc"
