@@ -35,7 +35,7 @@ public:
     PaletteCommands& paletteCommands() { return paletteCommands_; }
     Form_Res_Topics& searchForm() { return *search_; }
     SearchCommands& searchCommands() { return searchCommands_; }
-    // The commands' context, for what joins it later (the palette).
+    // The commands' context; tests put a stand-in palette into it.
     CommandContext& commandContext() { return context_; }
     PrintCommands& printCommands() { return printCommands_; }
 
