@@ -170,6 +170,10 @@ public:
     std::optional<QString> saveFile(QWidget*, const FileRequest&) override { return {}; }
     std::optional<FontChoice> chooseFont(QWidget*, const FontRequest&) override { return {}; }
     std::unique_ptr<QPrinter> choosePrinter(QWidget*) override { return nullptr; }
+    void askRange(QWidget*, const RangeRequest&, TransferRange& range) override {
+        range.result = 2;
+    }
+    bool openInDesktop(const QString&) override { return false; }
     int messages = 0;
 
 private:

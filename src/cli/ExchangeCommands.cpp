@@ -16,8 +16,6 @@ namespace hueloom {
 
 namespace {
 
-inline const QString MessageUnreadableWorkbook = QStringLiteral("このファイルを読み込めません。");
-
 QCommandLineOption Numbered(const char* name, const char* description, const char* value) {
     return QCommandLineOption(QLatin1String(name), QLatin1String(description),
                               QLatin1String(value));
@@ -70,11 +68,7 @@ int ImportCommand::run(const QCommandLineParser& arguments, CliContext& context)
     if (column == 0)
         return fail(in, MessageImportColumnInvalid, 1);
     const int lastDataRow = LastDataRow(sheet, column);
-    // A fractional first row starts at the next whole row.
-    const double firstBox = BoxValue(arguments, "first", 2);
-    const int first = std::isfinite(firstBox) && std::fabs(firstBox) < 2147483647.0
-                          ? int(std::ceil(firstBox))
-                          : 0;
+    const int first = ImportFirstRow(BoxValue(arguments, "first", 2));
     const int last = WholeBoxValue(BoxValue(arguments, "last", lastDataRow));
     if (!AcceptImportRange(column, first, last, lastDataRow))
         return fail(in, MessageImportRangeInvalid, 1);
@@ -111,7 +105,7 @@ int ExportCommand::run(const QCommandLineParser& arguments, CliContext&) {
     const QString& in = files[0];
     const QString& out = files[1];
 
-    ExportChoices choices = {0, -1, 0, 1, 1, 1, 1, 1, 1, 1};
+    ExportChoices choices = DefaultExportChoices;
     if (arguments.isSet(QStringLiteral("items"))) {
         static const char* const words[] = {"no", "color", "item", "type", "values", "hex", "rgb"};
         choices = {0, 0, -1, 0, 0, 0, 0, 0, 0, 0};

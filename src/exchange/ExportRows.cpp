@@ -1,5 +1,6 @@
 #include "ExportRows.h"
 
+#include "SwatchBitmap.h"
 #include "TextFunctions.h"
 
 #include <QImage>
@@ -11,8 +12,6 @@ namespace hueloom {
 
 namespace {
 
-constexpr int TwipsPerMm = 59;
-constexpr int MaxPictureSide = 4096;
 constexpr double PictureDpi = 96;
 
 // One item of the sheet layout: its choice and its header texts.
@@ -85,20 +84,6 @@ DisplayRgb ExportDisplayRgb(const ColorRecord& entry) {
     rgb.G = entry.G;
     rgb.B = entry.B;
     return rgb;
-}
-
-QSize SwatchBitmapPixels(float widthMm, float heightMm, const QSize& dotsPerInch) {
-    auto extent = [](double mm, int dpi) {
-        const double px = mm * TwipsPerMm * dpi / 1440.0;
-        return std::isfinite(px) ? std::max(px, 1.0) : 1.0;
-    };
-    const double width = extent(widthMm, dotsPerInch.width());
-    const double height = extent(heightMm, dotsPerInch.height());
-    const double scale = std::min(1.0, MaxPictureSide / std::max(width, height));
-    auto pixels = [scale](double extent) {
-        return int(std::max(1.0, std::nearbyint(extent * scale)));
-    };
-    return {pixels(width), pixels(height)};
 }
 
 ExportPicture ExportPictureFor(double cellHeightPt, double cellWidthPt, const DisplayRgb& rgb) {

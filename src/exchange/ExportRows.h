@@ -27,6 +27,8 @@ QString ExportFailureMessage(const QString& lineBreak);
 // The output-items choices, 1-based as the options dialog keeps them: 1 all items, 2 the
 // chosen ones, then 1 for each item written.
 using ExportChoices = std::array<std::int16_t, 10>;
+inline constexpr int ExportAll = 1;
+inline constexpr int ExportSelect = 2;
 inline constexpr int ExportNumber = 3;
 inline constexpr int ExportColor = 4;
 inline constexpr int ExportItem = 5;
@@ -34,6 +36,8 @@ inline constexpr int ExportType = 6;
 inline constexpr int ExportValues = 7;
 inline constexpr int ExportHex = 8;
 inline constexpr int ExportDecimal = 9;
+// At program start: all items.
+inline constexpr ExportChoices DefaultExportChoices = {0, -1, 0, 1, 1, 1, 1, 1, 1, 1};
 
 // The header row's texts, one a column, for the chosen items in their order.
 QStringList ExportHeaders(const ExportChoices& choices);
@@ -60,10 +64,6 @@ struct ExportPicture {
     QColor color;
 };
 ExportPicture ExportPictureFor(double cellHeightPt, double cellWidthPt, const DisplayRgb& rgb);
-
-// The pixels of a colour bitmap of the given size in mm (59 twips each) at a resolution:
-// at least one a side, at most 4096.
-QSize SwatchBitmapPixels(float widthMm, float heightMm, const QSize& dotsPerInch);
 
 // What the export leaves behind: how far it got, and the last entry written.
 struct ExportResult {

@@ -28,6 +28,12 @@ int LastDataRow(const SheetReader& sheet, int column) {
     return ImportScanLastRow;
 }
 
+int ImportFirstRow(double from) {
+    if (!(from >= 1) || from > 2147483647.0)
+        return 0;
+    return int(std::ceil(from));
+}
+
 bool AcceptImportRange(int column, int first, int last, int lastDataRow) {
     return column != 0 && first >= 1 && last <= lastDataRow &&
            qint64(last) - first + 1 <= RecordCapacity;
@@ -77,7 +83,7 @@ ImportedRow ImportRow(const SheetReader& sheet, int row, int column, const Displ
 
 ImportResult ImportRows(const SheetReader& sheet, int column, int first, int last,
                         const DisplayParams& params, const DisplayRgb& rgb,
-                        const std::function<void(int, int)>& progress) {
+                        const std::function<void(int, int, const ImportedRow&)>& progress) {
     ImportResult out;
     const int total = last >= first ? last - first + 1 : 0;
     out.records.reserve(std::size_t(total));
@@ -86,7 +92,7 @@ ImportResult ImportRows(const SheetReader& sheet, int column, int first, int las
         out.last = ImportRow(sheet, row, column, params, out.last.rgb);
         out.records.push_back(out.last.record);
         if (progress)
-            progress(int(out.records.size()), total);
+            progress(int(out.records.size()), total, out.last);
         if (!out.last.ok) {
             out.failedRow = row;
             return out;

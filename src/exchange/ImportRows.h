@@ -23,6 +23,10 @@ QString ImportFailureMessage(int row, const QString& lineBreak);
 // rows 2 to 32001 hold no such pair.
 int LastDataRow(const SheetReader& sheet, int column);
 
+// The first row of the row dialog's answer: a fractional row starts at the next whole row;
+// below row 1 (or no number) it is 0, which is refused.
+int ImportFirstRow(double from);
+
 // Whether the row dialog's answer may be imported: a column, a first row of at least 1, a
 // last row within the data, and no more rows than a document holds.
 bool AcceptImportRange(int column, int first, int last, int lastDataRow);
@@ -50,9 +54,10 @@ struct ImportResult {
 };
 
 // Rows first to last in order until one fails; no row handled is a failure at first.
-// progress(handled, total) follows every row.
-ImportResult ImportRows(const SheetReader& sheet, int column, int first, int last,
-                        const DisplayParams& params, const DisplayRgb& rgb,
-                        const std::function<void(int, int)>& progress = {});
+// progress(handled, total, row) follows every row.
+ImportResult ImportRows(
+    const SheetReader& sheet, int column, int first, int last, const DisplayParams& params,
+    const DisplayRgb& rgb,
+    const std::function<void(int handled, int total, const ImportedRow& row)>& progress = {});
 
 } // namespace hueloom

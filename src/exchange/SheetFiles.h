@@ -9,6 +9,9 @@
 
 namespace hueloom {
 
+// Said, with the reason, of a workbook that cannot be read at all.
+inline const QString MessageUnreadableWorkbook = QStringLiteral("このファイルを読み込めません。");
+
 enum class SheetFormat { Unknown, Xlsx, Ods, Xls };
 
 // What a workbook is, told by its first bytes (a zip holding an OpenDocument spreadsheet's

@@ -46,7 +46,7 @@ void AppModel::LoadSettings(double windowBackground) {
 }
 
 void AppModel::ResetDocument() {
-    state_.exportOptions = ExportOptions{};
+    state_.ExportOptions = DefaultExportChoices;
     state_.records.SetRecordCount(0);
 }
 
@@ -210,6 +210,11 @@ void AppModel::TakeOpenedEntries(const std::vector<ColorRecord>& records) {
         const float hue = e.HueCorrection;
         e.HueCorrection = hue > -0.1f && hue < 0.1f ? 0 : CorrectionInRange(hue, 10);
     }
+    emit recordsChanged();
+}
+
+void AppModel::TakeImportedEntries(const std::vector<ColorRecord>& records) {
+    PlaceEntries(1, records);
     emit recordsChanged();
 }
 

@@ -94,6 +94,8 @@ public:
     // brightness outside -50 … 50 and a hue correction outside -10 … 10 or strictly
     // between -0.1 and 0.1 become 0.
     void TakeOpenedEntries(const std::vector<ColorRecord>& records);
+    // The rows of a spreadsheet import become the list as they were made.
+    void TakeImportedEntries(const std::vector<ColorRecord>& records);
     // The records of an added file go after the last entry as they are; returns the
     // number of the first of them.
     int AppendEntries(const std::vector<ColorRecord>& records);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Dialogs.h"
+#include "ExportRows.h"
 #include "PrintLines.h"
 #include "RecordList.h"
 #include "SearchState.h"
@@ -48,12 +49,6 @@ struct SessionState {
     LayoutBaseline Baseline;
 };
 
-// The nine remembered choices of the spreadsheet output-items dialog.
-struct ExportOptions {
-    // all items, select items, then number, colour, item, type, values, hex, decimal
-    std::array<std::int16_t, 10> Values = {0, -1, 0, 1, 1, 1, 1, 1, 1, 1}; // 1-based
-};
-
 // All process-wide state of one running program. The application makes one and hands it
 // to every window; tests make a fresh one each.
 class AppState {
@@ -68,7 +63,9 @@ public:
     std::int16_t EntryInvalid = 0;
     RecordList records;
     SettingsRecord settings;
-    ExportOptions exportOptions;
+    // The output-items dialog's choices, for this session only.
+    ExportChoices ExportOptions = DefaultExportChoices;
+    TransferRange transfer;
     SearchState search;
     // The print options' size, for this session only.
     std::int16_t PrintFontSize = DefaultPrintFontSize;

@@ -4,12 +4,14 @@ namespace hueloom {
 
 AppWindows::AppWindows(AppState& state, Dialogs& dialogs)
     : model_(state), form_(model_), options_(new Option_form(model_, dialogs, &form_)),
-      palette_(new Form_Plane(model_, options_, &form_)), context_{model_, form_, *options_,
-                                                                   dialogs, palette_},
+      palette_(new Form_Plane(model_, options_, &form_)),
+      progress_(new Form1(&form_)), context_{model_,  form_,    *options_,
+                                             dialogs, palette_, progress_},
       entryView_(context_), editCommands_(context_, entryView_),
       documentCommands_(context_, entryView_), paletteCommands_(context_, entryView_),
       search_(new Form_Res_Topics(&form_)), searchCommands_(context_, entryView_, *search_),
-      printCommands_(context_) {
+      printCommands_(context_), sheetCommands_(context_, entryView_, documentCommands_),
+      exportItems_(new FormExcelOut(state.ExportOptions, &form_)) {
     Connect();
     Startup();
 }
@@ -74,6 +76,12 @@ void AppWindows::Connect() {
     PrintCommands* pr = &printCommands_;
     QObject::connect(f, &Form_RGB::printOptionsChosen, w, [pr] { pr->PrintOptions(); });
     QObject::connect(f, &Form_RGB::printChosen, w, [pr] { pr->Print(); });
+
+    SheetCommands* sh = &sheetCommands_;
+    QObject::connect(f, &Form_RGB::importChosen, w, [sh] { sh->Import(); });
+    QObject::connect(f, &Form_RGB::exportChosen, w, [sh] { sh->Export(); });
+    QObject::connect(options_, &Option_form::exportItemsRequested, w,
+                     [this] { exportItems_->Open(BesideMainWindow(&form_)); });
 }
 
 void AppWindows::Startup() {

@@ -5,6 +5,8 @@
 #include "DocumentCommands.h"
 #include "EditCommands.h"
 #include "EntryView.h"
+#include "Form1.h"
+#include "FormExcelOut.h"
 #include "Form_Plane.h"
 #include "Form_RGB.h"
 #include "Form_Res_Topics.h"
@@ -12,6 +14,7 @@
 #include "PaletteCommands.h"
 #include "PrintCommands.h"
 #include "SearchCommands.h"
+#include "SheetCommands.h"
 
 namespace hueloom {
 
@@ -38,6 +41,9 @@ public:
     // The commands' context; tests put a stand-in palette into it.
     CommandContext& commandContext() { return context_; }
     PrintCommands& printCommands() { return printCommands_; }
+    SheetCommands& sheetCommands() { return sheetCommands_; }
+    Form1& progressWindow() { return *progress_; }
+    FormExcelOut& exportItemsForm() { return *exportItems_; }
 
 private:
     void Connect();
@@ -53,6 +59,7 @@ private:
     // A child of the main window; built before the context, which every command class
     // copies with the pointer to it.
     Form_Plane* palette_;
+    Form1* progress_; // a child of the main window, built before the context as well
     CommandContext context_;
     EntryView entryView_;
     EditCommands editCommands_;
@@ -61,6 +68,8 @@ private:
     Form_Res_Topics* search_; // a child of the main window
     SearchCommands searchCommands_;
     PrintCommands printCommands_;
+    SheetCommands sheetCommands_;
+    FormExcelOut* exportItems_; // a child of the main window
     // The context of every connection to a command; destroyed first, so nothing reaches a
     // command that is gone.
     QObject wiring_;

@@ -5,6 +5,7 @@
 #include "MainView.h"
 #include "OptionsView.h"
 #include "PaletteView.h"
+#include "ProgressView.h"
 
 namespace hueloom {
 
@@ -15,7 +16,8 @@ struct CommandContext {
     MainView& view;
     OptionsView& options;
     Dialogs& dialogs;
-    PaletteView* palette = nullptr; // set by AppWindows once the palette exists
+    PaletteView* palette = nullptr;   // set by AppWindows once the palette exists
+    ProgressView* progress = nullptr; // likewise the spreadsheet progress window
 
     // A message box over the main window titled with the window title, or with the
     // default message title.

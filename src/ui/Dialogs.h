@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TransferRange.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -61,6 +63,12 @@ public:
     // The printer dialog: the printer chosen, with the copies asked for as its copy count;
     // null when it was cancelled or no printer could be set up.
     virtual std::unique_ptr<QPrinter> choosePrinter(QWidget* parent) = 0;
+
+    // The range dialog, modal; its buttons fill range (result, column, from, to).
+    virtual void askRange(QWidget* parent, const RangeRequest& request, TransferRange& range) = 0;
+
+    // Opens a file in the desktop's program for its kind; false when none could be started.
+    virtual bool openInDesktop(const QString& path) = 0;
 };
 
 // The Qt name filters of a pipe-form filter ("hl Files (*.hl)|*.hl|…" → "hl Files (*.hl)", …).

@@ -1,6 +1,7 @@
 #include "EditCommands.h"
 
 #include "EntryView.h"
+#include "SwatchBitmap.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -138,18 +139,7 @@ QSize EditCommands::CopyBitmapSize() const {
 }
 
 QSize CopyBitmapSize(const ViewSettings& v, const QSize& dpi) {
-    // At least a pixel a side whatever size was typed.
-    auto extent = [](double mm, int dpi) {
-        const double px = mm * CopyTwipsPerMm * dpi / 1440.0;
-        return std::isfinite(px) ? std::max(px, 1.0) : 1.0;
-    };
-    const double width = extent(v.SwatchWidthMm, dpi.width());
-    const double height = extent(v.SwatchHeightMm, dpi.height());
-    const double scale = std::min(1.0, CopyBitmapMaxSide / std::max(width, height));
-    auto pixels = [scale](double extent) {
-        return int(std::max(1.0, std::nearbyint(extent * scale)));
-    };
-    return {pixels(width), pixels(height)};
+    return SwatchBitmapPixels(v.SwatchWidthMm, v.SwatchHeightMm, dpi);
 }
 
 void EditCommands::CopyColor() {

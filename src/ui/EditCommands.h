@@ -19,14 +19,6 @@ inline const QString QuestionDelete =
     QStringLiteral("表示されているデータを削除します。\r\nよろしいですか");
 inline const QString MessageDisplayFirst = QStringLiteral("色の表示を行ってください");
 
-// Twips per millimetre of the copied colour bitmap (not 56.7: the bitmap comes out a little
-// larger than its nominal size, as it always has).
-inline constexpr int CopyTwipsPerMm = 59;
-// The copied bitmap has at most this many pixels a side, in the proportions of the size
-// set: a larger one (16384 × 16384 for 10000 mm) takes a minute to serve and other
-// programs refuse it.
-inline constexpr int CopyBitmapMaxSide = 4096;
-
 // The size in pixels of a copied colour bitmap: the swatch size of the view settings at 59
 // twips per millimetre and the given DPI, capped.
 QSize CopyBitmapSize(const ViewSettings& view, const QSize& dotsPerInch);

@@ -104,19 +104,23 @@ DisplayOutcome EntryView::DisplayRequest() {
                                             });
     if (!shown.check.valid())
         c_.model.TakeCheck(shown.check);
-    // The verdict goes under the default title, the check's and the gamma's own messages
-    // under the window's.
-    for (const QString& message : shown.messages) {
-        if (message == MessageEntryInvalid)
-            c_.UntitledMessage(message);
-        else
-            c_.TitledMessage(message);
-    }
+    ShowDisplayMessages(shown.messages);
     if (shown.outcome == DisplayOutcome::Overflow)
         c_.model.state().EntryInvalid = 1;
     if (shown.shown())
         ShowResult(shown.result);
     return shown.outcome;
+}
+
+void EntryView::ShowDisplayMessages(const QStringList& messages) {
+    // The verdict goes under the default title, the check's and the gamma's own messages
+    // under the window's.
+    for (const QString& message : messages) {
+        if (message == MessageEntryInvalid)
+            c_.UntitledMessage(message);
+        else
+            c_.TitledMessage(message);
+    }
 }
 
 DisplayOutcome EntryView::RunPipeline() {

@@ -26,6 +26,8 @@ public:
 
     // The display button: check, bring the options in line, compute and show.
     DisplayOutcome DisplayRequest();
+    // The messages of a display request, in order, as the display button shows them.
+    void ShowDisplayMessages(const QStringList& messages);
     // The entry check with its own messages; rewrites the texts of a valid entry.
     bool CheckEntry();
     // The pipeline on the texts as they stand (no check), shown when it succeeds.

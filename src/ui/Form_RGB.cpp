@@ -285,6 +285,8 @@ void Form_RGB::ConnectControls() {
     connect(Menu_File_As, &QAction::triggered, this, &Form_RGB::saveAsChosen);
     connect(Menu_File_Doc, &QAction::triggered, this, &Form_RGB::printOptionsChosen);
     connect(Menu_File_Print, &QAction::triggered, this, &Form_RGB::printChosen);
+    connect(Menu_File_Get, &QAction::triggered, this, &Form_RGB::importChosen);
+    connect(Menu_File_Write, &QAction::triggered, this, &Form_RGB::exportChosen);
     connect(Menu_File_Quit, &QAction::triggered, this, &QWidget::close);
     connect(Menu_Edit_Option, &QAction::triggered, this, &Form_RGB::optionsChosen);
     connect(Menu_Edit_Palette, &QAction::triggered, this, &Form_RGB::paletteChosen);
@@ -457,6 +459,18 @@ void Form_RGB::ShowOpenedState(const QString& title) {
     Text_Topics->setEnabled(true);
     Label4->setEnabled(true);
     SetFullHeight();
+}
+
+void Form_RGB::ShowImportedState(const QString& title) {
+    ShowOpenedState(title);
+    for (QWidget* w :
+         {static_cast<QWidget*>(data1), static_cast<QWidget*>(data2), static_cast<QWidget*>(data3)})
+        w->setEnabled(true);
+    SetEnabled({Menu_File_As, Menu_File_Print}, true);
+    Menu_Res->setEnabled(true);
+    Menu_Res->menuAction()->setEnabled(true);
+    Menu_Edit_Lock->setChecked(false);
+    Menu_Edit_Release->setChecked(true);
 }
 
 void Form_RGB::ShowAddedState() {

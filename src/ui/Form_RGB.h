@@ -73,6 +73,7 @@ public:
     void ShowFileAskedState() override;
     void ShowOpenFailedState(bool listEmpty, bool noData) override;
     void ShowOpenedState(const QString& title) override;
+    void ShowImportedState(const QString& title) override;
     void ShowAddedState() override;
     void ShowSearchStartedState() override;
     void ShowSearchClosedState() override;
@@ -102,6 +103,8 @@ signals:
     void backupTimerTicked(); // Timer1
     void printOptionsChosen();
     void printChosen();
+    void importChosen(); // Menu_File_Get
+    void exportChosen(); // Menu_File_Write
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

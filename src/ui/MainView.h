@@ -86,6 +86,9 @@ public:
     virtual void ShowOpenFailedState(bool listEmpty, bool noData) = 0;
     virtual void ShowOpenedState(const QString& title) = 0;
     virtual void ShowAddedState() = 0;
+    // A spreadsheet import succeeded: the opened state, with Save As, printing, the search
+    // and the value fields available and the lock released.
+    virtual void ShowImportedState(const QString& title) = 0;
     // An item search began: the export works on the results (its caption says so).
     virtual void ShowSearchStartedState() = 0;
     // The search dialog closed: the export works on the whole list again.

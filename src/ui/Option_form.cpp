@@ -57,10 +57,9 @@ Option_form::Option_form(AppModel& model, Dialogs& dialogs, QWidget* parent)
         numbers->setFont(NumberFont(font()));
     contrastBox_ = {Text1, HScroll2, 99, MessageContrastRange};
     brightnessBox_ = {Text3, HScroll3, 50, MessageBrightnessRange};
-    // The output-items dialog comes with the spreadsheet export.
-    Command1->setEnabled(false);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
+    connect(Command1, &QPushButton::clicked, this, &Option_form::exportItemsRequested);
     connect(Op_XYZ, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
             SystemChosen(SystemXYZ);
@@ -294,11 +293,8 @@ void Option_form::Fill(bool syncOnly) {
     Text2->setEnabled(hue);
     HScroll1->setEnabled(hue);
     if (SyncOnly != 1) {
-        // Beside the main window: 580 twips right of and 504 below its top-left corner.
-        if (const QWidget* main = parentWidget()) {
-            const QPoint corner = main->frameGeometry().topLeft();
-            move(corner.x() + TwipsToPixelsX(main, 580), corner.y() + TwipsToPixelsY(main, 504));
-        }
+        if (const QWidget* main = parentWidget())
+            move(BesideMainWindow(main));
         show();
         raise();
     }

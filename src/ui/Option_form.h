@@ -44,6 +44,8 @@ signals:
     void redisplayRequested();
     // The gamma changed: the entry on screen is redisplayed without a new check.
     void gammaRedisplayRequested();
+    // Command1: the spreadsheet export's output items.
+    void exportItemsRequested();
 
 private:
     QLabel* Label15;

@@ -1,6 +1,9 @@
 #include "QtDialogs.h"
 
+#include "Form_inp.h"
+
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -9,6 +12,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTranslator>
+#include <QUrl>
 
 namespace hueloom {
 
@@ -115,6 +119,15 @@ std::unique_ptr<QPrinter> QtDialogs::choosePrinter(QWidget* parent) {
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;
     return printer;
+}
+
+void QtDialogs::askRange(QWidget* parent, const RangeRequest& request, TransferRange& range) {
+    Form_inp dialog(request, range, parent);
+    dialog.exec();
+}
+
+bool QtDialogs::openInDesktop(const QString& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 } // namespace hueloom

@@ -20,6 +20,8 @@ public:
     std::optional<QString> saveFile(QWidget* parent, const FileRequest& request) override;
     std::optional<FontChoice> chooseFont(QWidget* parent, const FontRequest& request) override;
     std::unique_ptr<QPrinter> choosePrinter(QWidget* parent) override;
+    void askRange(QWidget* parent, const RangeRequest& request, TransferRange& range) override;
+    bool openInDesktop(const QString& path) override;
 };
 
 } // namespace hueloom

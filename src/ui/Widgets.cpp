@@ -197,4 +197,9 @@ int PixelsToTwipsY(const QWidget* widget, int pixels) {
     return int(std::lround(pixels * 1440.0 / widget->logicalDpiY()));
 }
 
+QPoint BesideMainWindow(const QWidget* main) {
+    const QPoint corner = main->frameGeometry().topLeft();
+    return corner + QPoint(TwipsToPixelsX(main, 580), TwipsToPixelsY(main, 504));
+}
+
 } // namespace hueloom

@@ -85,5 +85,8 @@ template <typename W> W* Named(W* widget, const char* name) {
 int TwipsToPixelsX(const QWidget* widget, int twips);
 int TwipsToPixelsY(const QWidget* widget, int twips);
 int PixelsToTwipsY(const QWidget* widget, int pixels);
+// Where the small windows of the main window open: 580 twips right of and 504 below its
+// top-left corner.
+QPoint BesideMainWindow(const QWidget* main);
 
 } // namespace hueloom

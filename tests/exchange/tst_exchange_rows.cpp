@@ -205,10 +205,10 @@ void ExchangeRowsTest::importFailsAtItsRow() {
     QFETCH(int, handled);
     const FakeSheetReader sheet = RgbRows(rows);
     QList<QPair<int, int>> progress;
-    const ImportResult result =
-        ImportRows(sheet, 1, first, last, DisplayParams{}, DisplayRgb{}, [&](int n, int total) {
-            progress.append({n, total});
-        });
+    const ImportResult result = ImportRows(sheet, 1, first, last, DisplayParams{}, DisplayRgb{},
+                                           [&](int n, int total, const ImportedRow&) {
+                                               progress.append({n, total});
+                                           });
     QCOMPARE(result.failedRow, failedRow);
     QCOMPARE(int(result.records.size()), handled);
     QCOMPARE(progress.size(), handled);

@@ -1,8 +1,12 @@
 #include "ScriptedDialogs.h"
 
+#include "Form_inp.h"
 #include "ListPrinter.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QPrinter>
+#include <QPushButton>
 
 namespace hueloom {
 
@@ -95,6 +99,48 @@ std::unique_ptr<QPrinter> ScriptedDialogs::choosePrinter(QWidget*) {
     SetDefaultPrintPage(*printer);
     printer->setCopyCount(answer.copies);
     return printer;
+}
+
+void ScriptedDialogs::expectRange(const QString& column, const QString& first,
+                                  const QString& last) {
+    ranges_.push_back({true, column, first, last});
+}
+
+void ScriptedDialogs::expectRangeCancel() {
+    ranges_.push_back({false, {}, {}, {}});
+}
+
+void ScriptedDialogs::askRange(QWidget* parent, const RangeRequest& request, TransferRange& range) {
+    // The real dialog, answered through its own boxes and buttons.
+    Form_inp dialog(request, range, parent);
+    auto text = [&dialog](const char* name) {
+        if (const auto* label = dialog.findChild<QLabel*>(QLatin1String(name)))
+            return label->text();
+        return dialog.findChild<QLineEdit*>(QLatin1String(name))->text();
+    };
+    auto* firstBox = dialog.findChild<QLineEdit*>(QStringLiteral("Text1"));
+    rangesShown_.append({request.mode, dialog.windowTitle(), text("Label_inp"), text("Label_Gyo"),
+                         text("Label2"), text("Label3"), text("input_text"), text("Text1"),
+                         text("Text2"), !firstBox->isHidden(), dialog.pos()});
+    if (ranges_.empty()) {
+        failures.append(QStringLiteral("unexpected range dialog: ") + dialog.windowTitle());
+        dialog.findChild<QPushButton*>(QStringLiteral("Cansel_inp"))->click();
+        return;
+    }
+    const RangeAnswer answer = ranges_.front();
+    ranges_.pop_front();
+    const char* boxes[] = {"input_text", "Text1", "Text2"};
+    const QString typed[] = {answer.column, answer.first, answer.last};
+    for (int i = 0; i < 3; ++i)
+        if (!typed[i].isNull())
+            dialog.findChild<QLineEdit*>(QLatin1String(boxes[i]))->setText(typed[i]);
+    dialog.findChild<QPushButton*>(QLatin1String(answer.ok ? "Command_inp" : "Cansel_inp"))
+        ->click();
+}
+
+bool ScriptedDialogs::openInDesktop(const QString& path) {
+    openedInDesktop.append(path);
+    return true;
 }
 
 } // namespace hueloom

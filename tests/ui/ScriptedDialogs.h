@@ -34,22 +34,41 @@ public:
     // with the copies given; a null QString() cancels it.
     void expectPrinter(const QString& pdfPath, int copies = 1);
 
+    // What the range dialog showed when it was opened.
+    struct RangeShown {
+        TransferMode mode;
+        QString caption, columnLabel, rangeLabel, firstLabel, lastLabel;
+        QString column, first, last; // the boxes' texts
+        bool rowsVisible;
+        QPoint topLeft;
+    };
+    // Queue the answer to the next range dialog: the texts typed into its three boxes
+    // (a null QString() leaves a box as proposed), then OK; or Cancel.
+    void expectRange(const QString& column, const QString& first = {}, const QString& last = {});
+    void expectRangeCancel();
+
     MessageAnswer message(QWidget* parent, const QString& text, const QString& title,
                           MessageButtons buttons) override;
     std::optional<QString> openFile(QWidget* parent, const FileRequest& request) override;
     std::optional<QString> saveFile(QWidget* parent, const FileRequest& request) override;
     std::optional<FontChoice> chooseFont(QWidget* parent, const FontRequest& request) override;
     std::unique_ptr<QPrinter> choosePrinter(QWidget* parent) override;
+    void askRange(QWidget* parent, const RangeRequest& request, TransferRange& range) override;
+    bool openInDesktop(const QString& path) override;
 
     // Every message shown so far, in order.
     const QList<Message>& messages() const { return shown_; }
     const QList<FileRequest>& fileRequests() const { return fileRequests_; }
     // True when every queued answer was used; QVERIFY it at the end of a scenario.
     bool allAnswered() const {
-        return expected_.empty() && files_.empty() && fonts_.empty() && printers_.empty();
+        return expected_.empty() && files_.empty() && fonts_.empty() && printers_.empty() &&
+               ranges_.empty();
     }
     const QList<FontRequest>& fontRequests() const { return fontRequests_; }
     int printerRequests() const { return printerRequests_; }
+    const QList<RangeShown>& rangesShown() const { return rangesShown_; }
+    // The files handed to the desktop's programs, in order.
+    QStringList openedInDesktop;
     // Drops what was recorded (not what is queued).
     void clearRecord() { shown_.clear(); }
 
@@ -77,6 +96,12 @@ private:
     std::deque<PrinterAnswer> printers_;
     QList<FontRequest> fontRequests_;
     int printerRequests_ = 0;
+    struct RangeAnswer {
+        bool ok;
+        QString column, first, last;
+    };
+    std::deque<RangeAnswer> ranges_;
+    QList<RangeShown> rangesShown_;
 };
 
 } // namespace hueloom

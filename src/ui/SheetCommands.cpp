@@ -1,0 +1,229 @@
+#include "SheetCommands.h"
+
+#include "DocumentCommands.h"
+#include "EditCommands.h"
+#include "EntryView.h"
+#include "ExportRows.h"
+#include "ImportRows.h"
+#include "SheetFiles.h"
+#include "TextFunctions.h"
+#include "Widgets.h"
+
+#include <QFileInfo>
+#include <QScreen>
+#include <QWidget>
+
+namespace hueloom {
+
+QPoint SheetCommands::CentredLikeMainWindow() const {
+    const QWidget* main = c_.view.dialogParent();
+    const QScreen* screen = main->screen();
+    if (!screen)
+        return main->pos();
+    const QRect area = screen->geometry();
+    const QSize size = main->frameGeometry().size();
+    return area.topLeft() +
+           QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2);
+}
+
+template <typename Accept>
+bool SheetCommands::AskRange(const RangeRequest& first, const RangeRequest& again, Accept accept,
+                             const QString& refusal) {
+    TransferRange& range = c_.model.state().transfer;
+    const RangeRequest* request = &first;
+    for (;;) {
+        range.result = 0;
+        c_.dialogs.askRange(c_.view.dialogParent(), *request, range);
+        const bool cancelled = range.result != 1;
+        range.result = 0;
+        if (cancelled)
+            return false;
+        if (accept(range))
+            return true;
+        c_.TitledMessage(refusal);
+        request = &again;
+    }
+}
+
+void SheetCommands::Import() {
+    SessionState& s = c_.model.session();
+    if (c_.model.Locked()) {
+        c_.TitledMessage(MessageImportLocked);
+        return;
+    }
+    const bool hadEntries = c_.model.RecordCount() != 0;
+    if (hadEntries) {
+        if (c_.UntitledMessage(QuestionDiscardForImport, MessageButtons::YesNo) !=
+            MessageAnswer::Yes)
+            return;
+    } else {
+        s.DocumentOpen = 1;
+    }
+    const ColorSystem system = c_.model.view().ActiveSystem;
+    if (hadEntries) {
+        const DocumentCommands::SaveAnswer answer = documents_.AskToSaveChanges();
+        if (answer == DocumentCommands::SaveAnswer::Cancel ||
+            (answer == DocumentCommands::SaveAnswer::Yes && s.SaveIncomplete == 1))
+            return;
+    }
+    c_.view.ShowFileAskedState();
+
+    FileRequest request;
+    request.filter = ImportFileFilter;
+    request.filterIndex = 1;
+    const std::optional<QString> chosen = c_.dialogs.openFile(c_.view.dialogParent(), request);
+    if (!chosen || chosen->isEmpty())
+        return;
+    const QString path = *chosen;
+    if (c_.TitledMessage(path + QStringLiteral("が選択されました。よろしいですか？"),
+                         MessageButtons::OkCancel) != MessageAnswer::Ok)
+        return;
+    // A workbook that cannot be read is said so now, before any range is asked for.
+    const OpenedSheet opened = OpenSheetFile(path);
+    if (!opened.sheet) {
+        c_.TitledMessage(MessageUnreadableWorkbook + s.LineBreak + opened.error);
+        return;
+    }
+    const SheetReader& sheet = *opened.sheet;
+
+    TransferRange& range = c_.model.state().transfer;
+    RangeRequest columnAsked;
+    columnAsked.mode = TransferMode::ImportColumn;
+    columnAsked.topLeft = CentredLikeMainWindow();
+    RangeRequest columnFirst = columnAsked;
+    columnFirst.caption = QStringLiteral("取り込み");
+    columnFirst.rangeLabel = path;
+    if (!AskRange(
+            columnFirst, columnAsked, [](const TransferRange& r) { return r.column != 0; },
+            MessageImportColumnInvalid))
+        return;
+    const int scanned = range.column;
+
+    ProgressView* progress = c_.progress;
+    if (progress)
+        progress->ShowProgress(TransferMode::ImportColumn,
+                               BesideMainWindow(c_.view.dialogParent()));
+    range.lastDataRow = LastDataRow(sheet, scanned);
+    if (progress)
+        progress->CloseProgress();
+
+    RangeRequest rowsAsked;
+    rowsAsked.mode = TransferMode::ImportRows;
+    rowsAsked.topLeft = columnAsked.topLeft;
+    rowsAsked.column = scanned;
+    rowsAsked.lastNumber = range.lastDataRow;
+    if (!AskRange(
+            rowsAsked, rowsAsked,
+            [](const TransferRange& r) {
+                return AcceptImportRange(r.column, ImportFirstRow(r.from), r.to, r.lastDataRow);
+            },
+            MessageImportRangeInvalid))
+        return;
+    const int column = range.column;
+    const int first = ImportFirstRow(range.from);
+    const int last = range.to;
+
+    if (progress)
+        progress->ShowProgress(TransferMode::ImportRows, BesideMainWindow(c_.view.dialogParent()));
+    const ImportResult result =
+        ImportRows(sheet, column, first, last, DisplayParams(c_.model.view()), c_.model.state().rgb,
+                   [this, progress](int handled, int total, const ImportedRow& row) {
+                       entryView_.ShowDisplayMessages(row.display.messages);
+                       if (progress)
+                           progress->AdvanceProgress(handled, total);
+                   });
+    if (progress)
+        progress->CloseProgress();
+
+    if (!result.ok()) {
+        c_.TitledMessage(ImportFailureMessage(result.failedRow, s.LineBreak));
+        entryView_.Clear_All();
+        c_.model.view().ActiveSystem = system;
+        return;
+    }
+    c_.model.TakeImportedEntries(result.records);
+    const int n = c_.model.RecordCount();
+    c_.view.setNumberText(QString::number(n));
+    c_.view.setEntryCount(SpacedNumberText(n));
+    entryView_.RebuildEntryLists(LeadMark::OneBlank, false);
+    // The document is named after the workbook, up to the first "." of its file name, so
+    // that saving proposes it.
+    const QFileInfo file(path);
+    const QString name = file.fileName();
+    const qsizetype dot = name.indexOf(u'.');
+    s.DocumentPath = path.left(path.size() - name.size() + (dot < 0 ? name.size() : dot));
+    s.RefreshOnSelect = 1;
+    c_.view.ShowImportedState(QStringLiteral("Hueloom") + path);
+    c_.view.selectListLines(1);
+    c_.view.setNumberText(QString::number(n));
+}
+
+void SheetCommands::Export() {
+    AppState& state = c_.model.state();
+    const ColorSystem system = state.view.ActiveSystem;
+    const int count = ExportCount(state.search, c_.model.RecordCount());
+    if (c_.TitledMessage(QuestionExport, MessageButtons::OkCancel) != MessageAnswer::Ok)
+        return;
+    RangeRequest asked;
+    asked.mode = TransferMode::Export;
+    asked.topLeft = BesideMainWindow(c_.view.dialogParent());
+    asked.lastNumber = count;
+    if (!AskRange(
+            asked, asked,
+            [count](const TransferRange& r) {
+                return AcceptExportRange(r.column, r.from, r.to, count);
+            },
+            MessageExportRangeInvalid))
+        return;
+    const TransferRange range = state.transfer;
+
+    // The workbook is a file here: the user says where it goes before it is filled.
+    FileRequest request;
+    request.filter = ExportFileFilter;
+    request.filterIndex = 1;
+    const QString document = c_.model.session().DocumentPath;
+    if (!document.isEmpty()) {
+        const QFileInfo file(document);
+        const QString base = file.suffix().compare(u"hl", Qt::CaseInsensitive) == 0
+                                 ? document.chopped(file.suffix().size() + 1)
+                                 : document;
+        request.fileName = base + QStringLiteral(".xlsx");
+    }
+    request.overwritePrompt = true;
+    const std::optional<QString> chosen = c_.dialogs.saveFile(c_.view.dialogParent(), request);
+    if (!chosen || chosen->isEmpty())
+        return;
+
+    XlsxSheetWriter sheet(*chosen);
+    const std::vector<int> numbers = ExportEntryNumbers(state.search, range.from, range.to);
+    const QSize dpi = c_.view.dotsPerInch();
+    // Every entry goes through the colour copy, whether its picture is written or not.
+    const ExportResult result =
+        WriteExport(sheet, c_.model.records(), numbers, range.column, state.ExportOptions,
+                    [&state, &dpi](int, const ExportPicture& picture) {
+                        state.view.SwatchHeightMm = picture.SwatchHeightMm;
+                        state.view.SwatchWidthMm = picture.SwatchWidthMm;
+                        PutColorOnClipboard(CopyBitmapSize(state.view, dpi), picture.color);
+                    });
+    if (result.lastNumber != 0)
+        ShowLastExported(result.lastNumber);
+    if (!result.ok || !sheet.Close()) {
+        c_.TitledMessage(ExportFailureMessage(c_.model.session().LineBreak));
+        state.view.ActiveSystem = system;
+        return;
+    }
+    c_.TitledMessage(MessageExportDone);
+    c_.dialogs.openInDesktop(*chosen);
+}
+
+void SheetCommands::ShowLastExported(int number) {
+    AppState& state = c_.model.state();
+    const ColorRecord& entry = c_.model.records()[number];
+    c_.view.setValueTexts({entry.Value1.str(), entry.Value2.str(), entry.Value3.str()});
+    state.view.ActiveSystem = entry.System;
+    state.rgb = ExportDisplayRgb(entry);
+    c_.view.showCopyBitmap(CopyBitmapSize(state.view, c_.view.dotsPerInch()),
+                           c_.model.DisplayColor());
+}
+
+} // namespace hueloom

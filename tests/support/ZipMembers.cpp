@@ -1,0 +1,29 @@
+#include "ZipMembers.h"
+
+#include <QFile>
+
+#include <orcus/zip_archive.hpp>
+#include <orcus/zip_archive_stream.hpp>
+
+#include <exception>
+#include <vector>
+
+namespace hueloom::test {
+
+QString ZipMember(const QString& path, const char* name) {
+    try {
+        const QByteArray encoded = QFile::encodeName(path);
+        orcus::zip_archive_stream_fd stream(encoded.constData());
+        orcus::zip_archive archive(&stream);
+        archive.load();
+        std::vector<unsigned char> bytes;
+        if (!archive.read_file_entry(name, bytes))
+            return {};
+        return QString::fromUtf8(reinterpret_cast<const char*>(bytes.data()),
+                                 qsizetype(bytes.size()));
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+} // namespace hueloom::test
