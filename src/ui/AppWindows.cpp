@@ -46,7 +46,10 @@ void AppWindows::Connect() {
     QObject::connect(f, &Form_RGB::saveChosen, w, [d] { d->Save(); });
     QObject::connect(f, &Form_RGB::saveAsChosen, w, [d] { d->SaveAs(); });
     QObject::connect(f, &Form_RGB::optionsChosen, w, [o = options_] { o->Fill(false); });
-    form_.setCloseGuard([d] { return d->MayClose(); });
+    // While the progress window is up a long import is under way below the window's own
+    // event loop: the window stays open until it has finished.
+    form_.setCloseGuard(
+        [d, progress = progress_] { return !progress->isVisible() && d->MayClose(); });
     // A tick writes the backup and nothing else, also while a dialog is open; one that
     // cannot write leaves the last backup whole and says nothing.
     QObject::connect(f, &Form_RGB::backupTimerTicked, w, [m = &model_] { m->WriteBackup(); });

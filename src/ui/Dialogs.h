@@ -71,7 +71,8 @@ public:
     virtual bool openInDesktop(const QString& path) = 0;
 };
 
-// The Qt name filters of a pipe-form filter ("hl Files (*.hl)|*.hl|…" → "hl Files (*.hl)", …).
+// The Qt name filters of a pipe-form filter ("hl Files (*.hl)|*.hl|…" → "hl Files (*.hl)", …;
+// "(*.a;*.b)|*.a;*.b" → "(*.a *.b)").
 QStringList NameFilters(const QString& pipeFilter);
 
 } // namespace hueloom

@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
 namespace hueloom {
@@ -55,6 +56,10 @@ Option_form::Option_form(AppModel& model, Dialogs& dialogs, QWidget* parent)
     BuildControls();
     for (QLineEdit* numbers : {Text1, Text2, Text3, gam, Text_Height, Text_Width})
         numbers->setFont(NumberFont(font()));
+    // A size taken from a spreadsheet cell (17.14286 mm) shows whole.
+    for (QLineEdit* size : {Text_Height, Text_Width})
+        size->setFixedWidth(std::max(
+            48, QFontMetrics(size->font()).horizontalAdvance(QStringLiteral("00.000000")) + 12));
     contrastBox_ = {Text1, HScroll2, 99, MessageContrastRange};
     brightnessBox_ = {Text3, HScroll3, 50, MessageBrightnessRange};
     layout()->setSizeConstraint(QLayout::SetFixedSize);

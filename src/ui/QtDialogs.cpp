@@ -30,8 +30,15 @@ bool InstallQtTranslation(QCoreApplication& app) {
 QStringList NameFilters(const QString& pipeFilter) {
     const QStringList parts = pipeFilter.split(u'|');
     QStringList filters;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
-        filters.append(parts[i]);
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        // Qt reads the patterns in the parentheses, separated by blanks, not by ";".
+        QString description = parts[i];
+        const qsizetype open = description.lastIndexOf(u'(');
+        if (open > 0 && description.endsWith(u')'))
+            description = description.left(open).trimmed();
+        filters.append(description + QStringLiteral(" (") +
+                       parts[i + 1].split(u';', Qt::SkipEmptyParts).join(u' ') + u')');
+    }
     return filters;
 }
 

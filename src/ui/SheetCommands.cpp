@@ -197,17 +197,30 @@ void SheetCommands::Export() {
     XlsxSheetWriter sheet(*chosen);
     const std::vector<int> numbers = ExportEntryNumbers(state.search, range.from, range.to);
     const QSize dpi = c_.view.dotsPerInch();
+    const int total = int(numbers.size());
+    int done = 0;
+    // The workbook is not on screen while it is filled: the progress window shows how far
+    // the rows have got.
+    ProgressView* progress = c_.progress;
+    if (progress)
+        progress->ShowProgress(TransferMode::Export, BesideMainWindow(c_.view.dialogParent()));
     // Every entry goes through the colour copy, whether its picture is written or not.
     const ExportResult result =
         WriteExport(sheet, c_.model.records(), numbers, range.column, state.ExportOptions,
-                    [&state, &dpi](int, const ExportPicture& picture) {
+                    [&](int, const ExportPicture& picture) {
                         state.view.SwatchHeightMm = picture.SwatchHeightMm;
                         state.view.SwatchWidthMm = picture.SwatchWidthMm;
                         PutColorOnClipboard(CopyBitmapSize(state.view, dpi), picture.color);
+                        if (progress)
+                            progress->AdvanceProgress(++done, total);
                     });
+    // Writing the file is the last long step.
+    const bool written = result.ok && sheet.Close();
+    if (progress)
+        progress->CloseProgress();
     if (result.lastNumber != 0)
         ShowLastExported(result.lastNumber);
-    if (!result.ok || !sheet.Close()) {
+    if (!written) {
         c_.TitledMessage(ExportFailureMessage(c_.model.session().LineBreak));
         state.view.ActiveSystem = system;
         return;

@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
+#include <QProgressBar>
 #include <QRegularExpression>
 #include <QVariant>
 
@@ -47,12 +48,12 @@ QVariantList Row(const QString& item, const QVariant& type, const QVariant& v1, 
 
 const QVariantList Header = {U(u"項目"), U(u"タイプ"), U(u"値1"), U(u"値2"), U(u"値3")};
 
-// Rows 2 … count + 1 of RGB colours (n, 20, 30) named 色n.
+// Rows 2 … count + 1 of RGB colours (n % 256, 20, 30) named 色n.
 QList<QVariantList> RgbRows(int count) {
     QList<QVariantList> rows{Header};
     for (int n = 1; n <= count; ++n)
         rows.append(
-            Row(U(u"色") + QString::number(n), QStringLiteral("RGB"), double(n), 20.0, 30.0));
+            Row(U(u"色") + QString::number(n), QStringLiteral("RGB"), double(n % 256), 20.0, 30.0));
     return rows;
 }
 
@@ -134,12 +135,14 @@ private slots:
     void rangeDialogCancel();
 
     void outputItemsDialog();
+    void fileDialogFilters();
 
     void importSucceeds();
     void importOfLibreOfficeLikeWorkbook();
     void importTypesAndValues();
     void importStopsAtGap();
     void importRefusedAnswers();
+    void progressWhileImporting();
     void importNothingHandled();
     void importQuestionsFirst();
     void importUnreadableWorkbook();
@@ -262,6 +265,16 @@ void SheetsTest::outputItemsDialog() {
     QTest::keyClick(&items, Qt::Key_Escape);
     QCOMPARE(f.state->ExportOptions, DefaultExportChoices);
     VERIFY_DIALOGS(f);
+}
+
+void SheetsTest::fileDialogFilters() {
+    // The real file dialog lists the workbooks of all three kinds under the first filter.
+    QCOMPARE(NameFilters(ImportFileFilter),
+             (QStringList{"Spreadsheet Files (*.xlsx *.ods *.xls)", "All Files (*.*)"}));
+    QCOMPARE(NameFilters(ExportFileFilter),
+             (QStringList{"xlsx Files (*.xlsx)", "All Files (*.*)"}));
+    QCOMPARE(NameFilters(QStringLiteral("hl Files (*.hl)|*.hl|All Files (*.*)|*.*")),
+             (QStringList{"hl Files (*.hl)", "All Files (*.*)"}));
 }
 
 void SheetsTest::importSucceeds() {
@@ -425,6 +438,40 @@ void SheetsTest::importRefusedAnswers() {
     // A fractional first row starts at the next whole row.
     QCOMPARE(f.state->records.RecordCount(), 2);
     QCOMPARE(f.state->records[1].ItemText.str().trimmed(), U(u"色2"));
+}
+
+void SheetsTest::progressWhileImporting() {
+    // The progress window shows how far the rows have got, beside the main window, which
+    // cannot be closed meanwhile; it is gone when the import ends.
+    UiFixture f;
+    f.start();
+    QList<QVariantList> rows = RgbRows(300);
+    rows.append(Row("bad", "RGB", "x", "1", "1"));
+    const QString path = WriteWorkbook(f.folder.filePath(QStringLiteral("long.xlsx")), rows);
+    ChooseWorkbook(f, path);
+    f.dialogs.expectRange(QStringLiteral("1"));
+    f.dialogs.expectRange({});
+    Form1& progress = f.app->progressWindow();
+    QString label;
+    int value = 0, maximum = 0;
+    bool closed = true;
+    f.dialogs.expectMessage(MessageEntryInvalid, Untitled, MessageAnswer::Ok, [&] {
+        label = FindControl<QLabel>(&progress, "Label1")->text();
+        value = FindControl<QProgressBar>(&progress, "progress")->value();
+        maximum = FindControl<QProgressBar>(&progress, "progress")->maximum();
+        closed = !progress.isVisible() || f.form->close();
+    });
+    f.dialogs.expectMessage(ImportFailureMessage(302, CrLf), Title);
+    f.main.Menu_File_Get->trigger();
+    VERIFY_DIALOGS(f);
+    QCOMPARE(label, U(u"エクセルシートのデータを取り込んでいます。\r\nしばらくお待ちください。"));
+    QCOMPARE(value, 300);
+    QCOMPARE(maximum, 301);
+    QVERIFY(!closed);
+    QVERIFY(f.form->isVisible());
+    QVERIFY(!progress.isVisible());
+    QCOMPARE(progress.windowTitle(), U(u"データ取り込み"));
+    QCOMPARE(progress.pos(), BesideMainWindow(f.form));
 }
 
 void SheetsTest::importNothingHandled() {
