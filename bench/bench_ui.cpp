@@ -174,6 +174,7 @@ public:
         range.result = 2;
     }
     bool openInDesktop(const QString&) override { return false; }
+    bool startProgram(const QString&, const QStringList&) override { return false; }
     int messages = 0;
 
 private:

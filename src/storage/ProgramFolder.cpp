@@ -15,4 +15,15 @@ QString ChooseProgramFolder(const QString& executableFolder) {
     return QDir::cleanPath(config);
 }
 
+QString InstalledHelpFile(const QString& executableFolder) {
+    const QDir folder(executableFolder);
+    for (const QString& candidate :
+         {folder.filePath(HelpFileName),
+          folder.filePath(QStringLiteral("../share/hueloom/") + HelpFileName)}) {
+        if (QFileInfo(candidate).isFile())
+            return QDir::toNativeSeparators(QDir::cleanPath(candidate));
+    }
+    return {};
+}
+
 } // namespace hueloom

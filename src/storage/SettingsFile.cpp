@@ -1,6 +1,7 @@
 #include "SettingsFile.h"
 
 #include "BinaryLayout.h"
+#include "ProgramFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -124,10 +125,9 @@ StartupSettings StartupDefaults(const SettingsRecord& r, const QString& programF
     const QString folder = QDir::toNativeSeparators(programFolder);
     s.DefaultFolder = HasFolderSeparator(r.DefaultFolder) ? r.DefaultFolder : folder;
     s.BrowserPath = HasFolderSeparator(r.BrowserPath) ? r.BrowserPath : DefaultBrowserPath();
-    s.HelpFilePath =
-        HasFolderSeparator(r.HelpFilePath)
-            ? r.HelpFilePath
-            : QDir::toNativeSeparators(programFolder + QStringLiteral("/HueloomHelp.htm"));
+    s.HelpFilePath = HasFolderSeparator(r.HelpFilePath)
+                         ? r.HelpFilePath
+                         : QDir::toNativeSeparators(programFolder + u'/' + HelpFileName);
     return s;
 }
 

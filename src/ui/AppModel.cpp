@@ -3,11 +3,14 @@
 #include "ChangeDetection.h"
 #include "ColorValues.h"
 #include "DataFile.h"
+#include "ProgramFolder.h"
 #include "SettingsFile.h"
 #include "TextFunctions.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QSettings>
 
 #include <algorithm>
 #include <cmath>
@@ -42,6 +45,16 @@ void AppModel::LoadSettings(double windowBackground) {
     s.DefaultFolder = start.DefaultFolder;
     s.BrowserPath = start.BrowserPath;
     s.HelpFilePath = start.HelpFilePath;
+    // Where the settings live apart from the program (an installed one), the default help
+    // page is the one installed with it.
+    const QString installed = InstalledHelpFile(QCoreApplication::applicationDirPath());
+    if (!installed.isEmpty() && !QFileInfo::exists(s.HelpFilePath) &&
+        s.HelpFilePath == QDir::toNativeSeparators(s.ProgramFolder + u'/' + HelpFileName))
+        s.HelpFilePath = installed;
+    s.WebLinkAddress =
+        QSettings(QSettings::UserScope, QStringLiteral("Hueloom"), QStringLiteral("Hueloom"))
+            .value(QStringLiteral("WebLinkAddress"), DefaultWebLinkAddress)
+            .toString();
     EnsureFileExists(state_.BackupPath());
 }
 

@@ -29,6 +29,8 @@ struct LayoutBaseline {
     int FullHeight = 0;
 };
 
+inline const QString DefaultWebLinkAddress = QStringLiteral("https://www.lumenwick.example/");
+
 struct SessionState {
     QString WindowTitle = WindowTitleText;
     QString LineBreak = QStringLiteral("\r\n");
@@ -45,6 +47,9 @@ struct SessionState {
     QString DefaultFolder;
     QString BrowserPath;
     QString HelpFilePath;
+    // The maker's home page; a per-user setting (QSettings "WebLinkAddress").
+    QString WebLinkAddress = DefaultWebLinkAddress;
+    std::int16_t BrowseTarget = 0; // the folder options' browse button pressed last
     std::int16_t SpareInteger = 6;
     LayoutBaseline Baseline;
 };

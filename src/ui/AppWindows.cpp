@@ -11,7 +11,9 @@ AppWindows::AppWindows(AppState& state, Dialogs& dialogs)
       documentCommands_(context_, entryView_), paletteCommands_(context_, entryView_),
       search_(new Form_Res_Topics(&form_)), searchCommands_(context_, entryView_, *search_),
       printCommands_(context_), sheetCommands_(context_, entryView_, documentCommands_),
-      exportItems_(new FormExcelOut(state.ExportOptions, &form_)) {
+      exportItems_(new FormExcelOut(state.ExportOptions, &form_)),
+      folders_(new Form_Folders(model_, &form_)), version_(new Form_Version(&form_)),
+      folderCommands_(context_, *folders_) {
     Connect();
     Startup();
 }
@@ -83,6 +85,25 @@ void AppWindows::Connect() {
     SheetCommands* sh = &sheetCommands_;
     QObject::connect(f, &Form_RGB::importChosen, w, [sh] { sh->Import(); });
     QObject::connect(f, &Form_RGB::exportChosen, w, [sh] { sh->Export(); });
+    FolderCommands* fo = &folderCommands_;
+    Form_Folders* folders = folders_;
+    QObject::connect(f, &Form_RGB::folderOptionsChosen, w, [folders] { folders->Open(); });
+    QObject::connect(folders, &Form_Folders::browseClicked, w,
+                     [fo](int target) { fo->Browse(target); });
+    // The help and the link read the boxes of the folder options, open or not.
+    QObject::connect(f, &Form_RGB::helpChosen, w, [folders, fo] {
+        folders->LoadHidden();
+        fo->Help();
+    });
+    QObject::connect(f, &Form_RGB::webLinkChosen, w, [folders, fo] {
+        folders->LoadHidden();
+        fo->WebLink();
+    });
+    QObject::connect(f, &Form_RGB::versionChosen, w, [version = version_] { version->Open(); });
+    // After the drop has ended: the open may ask questions.
+    QObject::connect(
+        f, &Form_RGB::fileDropped, w, [d](const QString& path) { d->OpenPath(path); },
+        Qt::QueuedConnection);
     QObject::connect(options_, &Option_form::exportItemsRequested, w,
                      [this] { exportItems_->Open(BesideMainWindow(&form_)); });
 }
@@ -93,6 +114,7 @@ void AppWindows::Startup() {
     model_.LoadSettings(ValueOfColor(form_.ButtonFaceColor()));
     options_->SelectSystemButton(model_.view().ActiveSystem);
     model_.ResetDocument();
+    folders_->LoadHidden();
     form_.ShowStartupState();
 }
 

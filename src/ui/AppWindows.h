@@ -5,11 +5,14 @@
 #include "DocumentCommands.h"
 #include "EditCommands.h"
 #include "EntryView.h"
+#include "FolderCommands.h"
 #include "Form1.h"
 #include "FormExcelOut.h"
+#include "Form_Folders.h"
 #include "Form_Plane.h"
 #include "Form_RGB.h"
 #include "Form_Res_Topics.h"
+#include "Form_Version.h"
 #include "Option_form.h"
 #include "PaletteCommands.h"
 #include "PrintCommands.h"
@@ -44,6 +47,9 @@ public:
     SheetCommands& sheetCommands() { return sheetCommands_; }
     Form1& progressWindow() { return *progress_; }
     FormExcelOut& exportItemsForm() { return *exportItems_; }
+    Form_Folders& foldersForm() { return *folders_; }
+    Form_Version& versionForm() { return *version_; }
+    FolderCommands& folderCommands() { return folderCommands_; }
 
 private:
     void Connect();
@@ -70,6 +76,9 @@ private:
     PrintCommands printCommands_;
     SheetCommands sheetCommands_;
     FormExcelOut* exportItems_; // a child of the main window
+    Form_Folders* folders_;     // likewise
+    Form_Version* version_;     // likewise
+    FolderCommands folderCommands_;
     // The context of every connection to a command; destroyed first, so nothing reaches a
     // command that is gone.
     QObject wiring_;

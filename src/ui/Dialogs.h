@@ -69,6 +69,9 @@ public:
 
     // Opens a file in the desktop's program for its kind; false when none could be started.
     virtual bool openInDesktop(const QString& path) = 0;
+    // Starts a program with these arguments, each passed as it is (no shell); false when it
+    // could not be started.
+    virtual bool startProgram(const QString& program, const QStringList& arguments) = 0;
 };
 
 // The Qt name filters of a pipe-form filter ("hl Files (*.hl)|*.hl|…" → "hl Files (*.hl)", …;

@@ -49,14 +49,26 @@ std::optional<QString> DocumentCommands::ChooseDataFile() {
     request.initialFolder = folder;
     request.fileName = folder + QDir::separator() + QStringLiteral("*.hl");
     const std::optional<QString> chosen = c_.dialogs.openFile(c_.view.dialogParent(), request);
-    if (chosen && !IsDataFileName(*chosen)) {
+    return chosen ? CheckedDataFile(*chosen) : chosen;
+}
+
+std::optional<QString> DocumentCommands::CheckedDataFile(const QString& path) {
+    if (!IsDataFileName(path)) {
         c_.UntitledMessage(MessageWrongFileType);
         return std::nullopt;
     }
-    return chosen;
+    return path;
 }
 
 void DocumentCommands::Open() {
+    OpenFrom(std::nullopt);
+}
+
+void DocumentCommands::OpenPath(const QString& path) {
+    OpenFrom(path);
+}
+
+void DocumentCommands::OpenFrom(const std::optional<QString>& given) {
     SessionState& s = c_.model.session();
     if (!MayReplaceList(QuestionDiscardForOpen))
         return;
@@ -71,7 +83,7 @@ void DocumentCommands::Open() {
 
     s.PreviousPath = s.DocumentPath;
     c_.view.ShowFileAskedState();
-    const std::optional<QString> chosen = ChooseDataFile();
+    const std::optional<QString> chosen = given ? CheckedDataFile(*given) : ChooseDataFile();
     if (!chosen) {
         OpenFailed(system, OpenFailure::Cancel, c_.model.RecordCount() == 0);
         return;

@@ -37,6 +37,9 @@ public:
 
     void New();
     void Open();
+    // Open of a file named elsewhere (the command line, a drop): the same questions, checks
+    // and states, without the file dialog.
+    void OpenPath(const QString& path);
     void Add();
     void Save();
     void SaveAs();
@@ -56,6 +59,10 @@ private:
     // The open dialog of Open and Add; a chosen path that is no data file is refused with
     // a message, like a cancel.
     std::optional<QString> ChooseDataFile();
+    // A path given without the dialog, refused as the dialog's would be.
+    std::optional<QString> CheckedDataFile(const QString& path);
+    // Open with the file from the dialog, or the one given.
+    void OpenFrom(const std::optional<QString>& given);
     enum class OpenFailure {
         Cancel,     // the dialog was cancelled or the path refused: the list stays
         NoData,     // no record, or a record without a system: the list is emptied

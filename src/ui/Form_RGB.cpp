@@ -1,16 +1,20 @@
 #include "Form_RGB.h"
 
+#include "DataFile.h"
 #include "ListLines.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
@@ -93,6 +97,8 @@ Form_RGB::Form_RGB(AppModel& model, QWidget* parent)
       model_(model) {
     setObjectName(QStringLiteral("Form_RGB"));
     setWindowTitle(WindowTitleText);
+    // A data file dropped on the window is opened.
+    setAcceptDrops(true);
     QFont font(QStringLiteral("IPAGothic"));
     font.setPointSizeF(7.8);
     setFont(font);
@@ -287,6 +293,10 @@ void Form_RGB::ConnectControls() {
     connect(Menu_File_Print, &QAction::triggered, this, &Form_RGB::printChosen);
     connect(Menu_File_Get, &QAction::triggered, this, &Form_RGB::importChosen);
     connect(Menu_File_Write, &QAction::triggered, this, &Form_RGB::exportChosen);
+    connect(Menu_File_Option, &QAction::triggered, this, &Form_RGB::folderOptionsChosen);
+    connect(MenuHelp, &QAction::triggered, this, &Form_RGB::helpChosen);
+    connect(Menu_Version, &QAction::triggered, this, &Form_RGB::versionChosen);
+    connect(Menu_Link, &QAction::triggered, this, &Form_RGB::webLinkChosen);
     connect(Menu_File_Quit, &QAction::triggered, this, &QWidget::close);
     connect(Menu_Edit_Option, &QAction::triggered, this, &Form_RGB::optionsChosen);
     connect(Menu_Edit_Palette, &QAction::triggered, this, &Form_RGB::paletteChosen);
@@ -651,6 +661,31 @@ void Form_RGB::PlaceForHeight() {
     tall(Frame1, b.SwatchFrameHeight);
     tall(Picture1, b.SwatchBackHeight);
     tall(Pict_Color0, b.SwatchHeight);
+}
+
+namespace {
+
+// The one local data file a drag carries, or nothing.
+QString DroppedDataFile(const QMimeData* data) {
+    if (!data || !data->hasUrls() || data->urls().size() != 1)
+        return {};
+    const QUrl url = data->urls().front();
+    return url.isLocalFile() && IsDataFileName(url.toLocalFile()) ? url.toLocalFile() : QString();
+}
+
+} // namespace
+
+void Form_RGB::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DroppedDataFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void Form_RGB::dropEvent(QDropEvent* event) {
+    const QString path = DroppedDataFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    emit fileDropped(path);
 }
 
 bool Form_RGB::eventFilter(QObject* watched, QEvent* event) {

@@ -103,10 +103,18 @@ signals:
     void backupTimerTicked(); // Timer1
     void printOptionsChosen();
     void printChosen();
-    void importChosen(); // Menu_File_Get
-    void exportChosen(); // Menu_File_Write
+    void importChosen();        // Menu_File_Get
+    void exportChosen();        // Menu_File_Write
+    void folderOptionsChosen(); // Menu_File_Option
+    void helpChosen();          // MenuHelp
+    void versionChosen();       // Menu_Version
+    void webLinkChosen();       // Menu_Link
+    // A data file was dropped on the window.
+    void fileDropped(const QString& path);
 
 protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QTranslator>
 #include <QUrl>
 
@@ -135,6 +136,10 @@ void QtDialogs::askRange(QWidget* parent, const RangeRequest& request, TransferR
 
 bool QtDialogs::openInDesktop(const QString& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+bool QtDialogs::startProgram(const QString& program, const QStringList& arguments) {
+    return !program.isEmpty() && QProcess::startDetached(program, arguments);
 }
 
 } // namespace hueloom

@@ -22,6 +22,7 @@ public:
     std::unique_ptr<QPrinter> choosePrinter(QWidget* parent) override;
     void askRange(QWidget* parent, const RangeRequest& request, TransferRange& range) override;
     bool openInDesktop(const QString& path) override;
+    bool startProgram(const QString& program, const QStringList& arguments) override;
 };
 
 } // namespace hueloom

@@ -10,21 +10,9 @@
 #include "Widgets.h"
 
 #include <QFileInfo>
-#include <QScreen>
 #include <QWidget>
 
 namespace hueloom {
-
-QPoint SheetCommands::CentredLikeMainWindow() const {
-    const QWidget* main = c_.view.dialogParent();
-    const QScreen* screen = main->screen();
-    if (!screen)
-        return main->pos();
-    const QRect area = screen->geometry();
-    const QSize size = main->frameGeometry().size();
-    return area.topLeft() +
-           QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2);
-}
 
 template <typename Accept>
 bool SheetCommands::AskRange(const RangeRequest& first, const RangeRequest& again, Accept accept,
@@ -89,7 +77,7 @@ void SheetCommands::Import() {
     TransferRange& range = c_.model.state().transfer;
     RangeRequest columnAsked;
     columnAsked.mode = TransferMode::ImportColumn;
-    columnAsked.topLeft = CentredLikeMainWindow();
+    columnAsked.topLeft = CentredLikeMainWindow(c_.view.dialogParent());
     RangeRequest columnFirst = columnAsked;
     columnFirst.caption = QStringLiteral("取り込み");
     columnFirst.rangeLabel = path;

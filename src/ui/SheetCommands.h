@@ -36,8 +36,6 @@ private:
     template <typename Accept>
     bool AskRange(const RangeRequest& first, const RangeRequest& again, Accept accept,
                   const QString& refusal);
-    // Where the main window's top-left corner would be were it centred on its screen.
-    QPoint CentredLikeMainWindow() const;
     // What the export leaves behind from the last entry it wrote.
     void ShowLastExported(int number);
 

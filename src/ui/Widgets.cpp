@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QScreen>
 #include <QStyleFactory>
 
 #include <algorithm>
@@ -200,6 +201,16 @@ int PixelsToTwipsY(const QWidget* widget, int pixels) {
 QPoint BesideMainWindow(const QWidget* main) {
     const QPoint corner = main->frameGeometry().topLeft();
     return corner + QPoint(TwipsToPixelsX(main, 580), TwipsToPixelsY(main, 504));
+}
+
+QPoint CentredLikeMainWindow(const QWidget* main) {
+    const QScreen* screen = main->screen();
+    if (!screen)
+        return main->pos();
+    const QRect area = screen->geometry();
+    const QSize size = main->frameGeometry().size();
+    return area.topLeft() +
+           QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2);
 }
 
 } // namespace hueloom

@@ -88,5 +88,8 @@ int PixelsToTwipsY(const QWidget* widget, int pixels);
 // Where the small windows of the main window open: 580 twips right of and 504 below its
 // top-left corner.
 QPoint BesideMainWindow(const QWidget* main);
+// Where the main window's top-left corner would be were it centred on its screen: the
+// import's range dialog and the folder options open there.
+QPoint CentredLikeMainWindow(const QWidget* main);
 
 } // namespace hueloom

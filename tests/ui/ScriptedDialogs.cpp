@@ -143,4 +143,9 @@ bool ScriptedDialogs::openInDesktop(const QString& path) {
     return true;
 }
 
+bool ScriptedDialogs::startProgram(const QString& program, const QStringList& arguments) {
+    started.append({program, arguments});
+    return !startFails;
+}
+
 } // namespace hueloom

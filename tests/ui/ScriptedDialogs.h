@@ -55,6 +55,7 @@ public:
     std::unique_ptr<QPrinter> choosePrinter(QWidget* parent) override;
     void askRange(QWidget* parent, const RangeRequest& request, TransferRange& range) override;
     bool openInDesktop(const QString& path) override;
+    bool startProgram(const QString& program, const QStringList& arguments) override;
 
     // Every message shown so far, in order.
     const QList<Message>& messages() const { return shown_; }
@@ -69,6 +70,9 @@ public:
     const QList<RangeShown>& rangesShown() const { return rangesShown_; }
     // The files handed to the desktop's programs, in order.
     QStringList openedInDesktop;
+    // The programs started, each with its arguments; a start fails while startFails is set.
+    QList<QPair<QString, QStringList>> started;
+    bool startFails = false;
     // Drops what was recorded (not what is queued).
     void clearRecord() { shown_.clear(); }
 

@@ -1,0 +1,137 @@
+#include "FolderCommands.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace hueloom {
+
+namespace {
+
+#ifdef Q_OS_WIN
+const QString ProgramPattern = QStringLiteral("*.EXE");
+const QString ProgramFilter = QStringLiteral("EXE Files (*.EXE)|*.EXE|All Files (*.*)|*.*");
+#else
+// Programs have no extension here: any file, then the file must be executable.
+const QString ProgramPattern = QStringLiteral("*");
+const QString ProgramFilter = QStringLiteral("All Files (*)|*");
+#endif
+const QString HelpFilter = QStringLiteral("htm Files (*.htm)|*.htm|All Files (*.*)|*.*");
+
+bool IsProgram(const QString& path) {
+#ifdef Q_OS_WIN
+    return path.contains(QStringLiteral(".EXE"), Qt::CaseInsensitive);
+#else
+    const QFileInfo file(path);
+    return file.isFile() && file.isExecutable();
+#endif
+}
+
+} // namespace
+
+QString HelpNotOpenedMessage(const QString& helpFilePath, const QString& lineBreak) {
+    return QStringLiteral("インターネット・ブラウザが開けません。") + lineBreak +
+           QStringLiteral("お手数ですが、手動で「Hueloom」フォルダ内の") + helpFilePath +
+           QStringLiteral("を開いてください。") +
+           QStringLiteral("ヘルプファイルを開けるようにするには、「メニュー-フォルダオプション」"
+                          "から、「ヘルプファイルの起動パス」を正しく設定してください。");
+}
+
+bool IsKnownBrowser(const QString& programPath) {
+#ifdef Q_OS_WIN
+    static const char* const names[] = {"iexplore.exe", "netscape.exe"};
+#else
+    static const char* const names[] = {"xdg-open",         "firefox",       "chromium",
+                                        "chromium-browser", "google-chrome", "epiphany",
+                                        "konqueror",        "falkon"};
+#endif
+    const QString name = QFileInfo(QDir::fromNativeSeparators(programPath)).fileName();
+    for (const char* known : names)
+        if (name.contains(QLatin1String(known), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+void FolderCommands::Browse(int target) {
+    SessionState& s = c_.model.session();
+    s.BrowseTarget = std::int16_t(target);
+    FileRequest request;
+    request.initialFolder = s.DefaultFolder;
+    QString pattern;
+    switch (target) {
+    case 1:
+        pattern = QStringLiteral("*.*");
+        request.filter = lastFilter_;
+        break;
+    case 2:
+        pattern = ProgramPattern;
+        request.filter = lastFilter_ = ProgramFilter;
+        request.initialFolder = QFileInfo(QDir::fromNativeSeparators(s.BrowserPath)).path();
+        break;
+    default:
+        pattern = HelpFileName;
+        request.filter = lastFilter_ = HelpFilter;
+        break;
+    }
+    request.filterIndex = 1;
+    request.fileName = s.DefaultFolder + QDir::separator() + pattern;
+    // A dialog closed without a choice gives back the name it was preset with.
+    const QString chosen =
+        c_.dialogs.openFile(folders_.dialogParent(), request).value_or(request.fileName);
+    if (target != 3 && chosen.indexOf(pattern, 1) > 0)
+        return;
+
+    auto message = [this](const QString& text, MessageButtons buttons = MessageButtons::Ok) {
+        return c_.dialogs.message(folders_.dialogParent(), text, c_.model.session().WindowTitle,
+                                  buttons);
+    };
+    switch (target) {
+    case 1: {
+        const qsizetype slash = std::max(chosen.lastIndexOf(u'/'), chosen.lastIndexOf(u'\\'));
+        // A name without a folder part names no folder: nothing changes.
+        if (slash <= 0)
+            return;
+        s.DefaultFolder = chosen.left(slash);
+        folders_.setDefaultFolderText(s.DefaultFolder);
+        break;
+    }
+    case 2:
+        if (!IsProgram(chosen)) {
+            message(MessageNotAnApplication);
+            return;
+        }
+        if (!IsKnownBrowser(chosen) &&
+            message(QuestionNotABrowser, MessageButtons::YesNo) != MessageAnswer::Yes)
+            return;
+        s.BrowserPath = chosen;
+        folders_.setBrowserText(chosen);
+        break;
+    default:
+        if (!chosen.contains(HelpFileName, Qt::CaseInsensitive)) {
+            message(MessageNotAHelpFile);
+            return;
+        }
+        s.HelpFilePath = chosen;
+        folders_.setHelpFileText(chosen);
+        break;
+    }
+}
+
+void FolderCommands::Help() {
+    SessionState& s = c_.model.session();
+    s.BrowserPath = folders_.browserText();
+    s.HelpFilePath = folders_.helpFileText();
+    // The path goes to the browser as one argument, whatever blanks or shell characters
+    // it holds: no shell and no splitting.
+    if (IsKnownBrowser(s.BrowserPath) && c_.dialogs.startProgram(s.BrowserPath, {s.HelpFilePath}))
+        return;
+    c_.TitledMessage(HelpNotOpenedMessage(s.HelpFilePath, s.LineBreak));
+}
+
+void FolderCommands::WebLink() {
+    SessionState& s = c_.model.session();
+    s.BrowserPath = folders_.browserText();
+    if (!c_.dialogs.startProgram(s.BrowserPath, {s.WebLinkAddress}))
+        c_.TitledMessage(MessageBrowserNotStarted);
+}
+
+} // namespace hueloom
