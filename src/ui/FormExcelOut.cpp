@@ -58,16 +58,8 @@ std::array<QCheckBox*, 7> FormExcelOut::Boxes() const {
 }
 
 void FormExcelOut::Open(const QPoint& topLeft) {
-    if (isVisible()) {
-        raise();
-        activateWindow();
-        return;
-    }
-    Load();
-    move(topLeft);
-    show();
-    raise();
-    activateWindow();
+    OpenSmallWindow(
+        this, [topLeft] { return topLeft; }, [this] { Load(); });
 }
 
 void FormExcelOut::Load() {

@@ -53,17 +53,9 @@ void Form_Folders::BuildControls() {
 }
 
 void Form_Folders::Open() {
-    if (isVisible()) {
-        raise();
-        activateWindow();
-        return;
-    }
-    Load();
-    if (const QWidget* main = parentWidget())
-        move(CentredLikeMainWindow(main));
-    show();
-    raise();
-    activateWindow();
+    OpenSmallWindow(
+        this, [this] { return parentWidget() ? CentredLikeMainWindow(parentWidget()) : pos(); },
+        [this] { Load(); });
 }
 
 void Form_Folders::LoadHidden() {

@@ -92,16 +92,8 @@ void Form_Res_Topics::Load() {
 }
 
 void Form_Res_Topics::Open(const QPoint& topLeft) {
-    if (isVisible()) {
-        raise();
-        activateWindow();
-        return;
-    }
-    Load();
-    move(topLeft);
-    show();
-    raise();
-    activateWindow();
+    OpenSmallWindow(
+        this, [topLeft] { return topLeft; }, [this] { Load(); });
 }
 
 QString Form_Res_Topics::searchText() const {

@@ -79,17 +79,12 @@ Form_Version::Form_Version(QWidget* parent)
 }
 
 void Form_Version::Open() {
-    if (isVisible()) {
-        raise();
-        activateWindow();
-        return;
-    }
-    if (const QWidget* main = parentWidget())
-        move(main->frameGeometry().topLeft() +
-             QPoint(TwipsToPixelsX(main, 2580), TwipsToPixelsY(main, 504)));
-    show();
-    raise();
-    activateWindow();
+    OpenSmallWindow(this, [this] {
+        const QWidget* main = parentWidget();
+        return main ? main->frameGeometry().topLeft() +
+                          QPoint(TwipsToPixelsX(main, 2580), TwipsToPixelsY(main, 504))
+                    : pos();
+    });
 }
 
 } // namespace hueloom

@@ -213,4 +213,16 @@ QPoint CentredLikeMainWindow(const QWidget* main) {
            QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2);
 }
 
+void OpenSmallWindow(QWidget* window, const std::function<QPoint()>& topLeft,
+                     const std::function<void()>& load) {
+    if (!window->isVisible()) {
+        if (load)
+            load();
+        window->move(topLeft());
+        window->show();
+    }
+    window->raise();
+    window->activateWindow();
+}
+
 } // namespace hueloom

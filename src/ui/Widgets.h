@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 namespace hueloom {
@@ -91,5 +92,9 @@ QPoint BesideMainWindow(const QWidget* main);
 // Where the main window's top-left corner would be were it centred on its screen: the
 // import's range dialog and the folder options open there.
 QPoint CentredLikeMainWindow(const QWidget* main);
+// Opens a small window that lives with the main window: one already open comes to the front
+// as it is; otherwise load fills it, and it is shown at topLeft.
+void OpenSmallWindow(QWidget* window, const std::function<QPoint()>& topLeft,
+                     const std::function<void()>& load = {});
 
 } // namespace hueloom
