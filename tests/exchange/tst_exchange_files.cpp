@@ -66,6 +66,10 @@ private slots:
     void exportThenImport();
     void activeSheet();
     void openDocumentSheet();
+    void legacySheetCells_data();
+    void legacySheetCells();
+    void savedWorkbookImport_data();
+    void savedWorkbookImport();
     void formatByContent_data();
     void formatByContent();
     void unreadableWorkbooks_data();
@@ -164,14 +168,72 @@ void ExchangeFilesTest::openDocumentSheet() {
     QCOMPARE(sheet.CellText(3, 5), "0"); // a text cell
     QCOMPARE(sheet.CellText(2, 6), "");
     QCOMPARE(sheet.CellText(5, 1), "");
-    QCOMPARE(LastDataRow(sheet, 1), 4);
-    const ImportResult result = ImportRows(sheet, 1, 2, 4, DisplayParams{}, DisplayRgb{});
+}
+
+void ExchangeFilesTest::legacySheetCells_data() {
+    // A legacy workbook of two sheets; only the first is read. Texts come from the shared
+    // string table in both of its forms, numbers from NUMBER and RK cells.
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Japanese header") << 1 << 2 << U(u"タイプ");
+    QTest::newRow("Japanese item") << 3 << 1 << U(u"淡い青");
+    QTest::newRow("mixed item") << 4 << 1 << U(u"灰 L*a*b*");
+    QTest::newRow("one-byte text") << 2 << 2 << "XYZ";
+    QTest::newRow("fraction") << 3 << 3 << "0.25";
+    QTest::newRow("many digits") << 2 << 5 << "108.9814";
+    QTest::newRow("number as the type") << 4 << 2 << "3";
+    QTest::newRow("zero") << 4 << 4 << "0";
+    QTest::newRow("whole RK number") << 5 << 3 << "255";
+    QTest::newRow("text with trailing blanks") << 5 << 5 << "0  ";
+    QTest::newRow("past the last column") << 2 << 6 << "";
+    QTest::newRow("past the last row") << 6 << 1 << "";
+    QTest::newRow("row 0") << 0 << 1 << "";
+    QTest::newRow("column 0") << 1 << 0 << "";
+}
+
+void ExchangeFilesTest::legacySheetCells() {
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, text);
+    const OpenedSheet opened = OpenSheetFile(test::FixturePath("sheet.xls"));
+    QVERIFY2(opened.sheet, qPrintable(opened.error));
+    QCOMPARE(opened.sheet->CellText(row, column), text);
+}
+
+void ExchangeFilesTest::savedWorkbookImport_data() {
+    // The first sheet of each workbook, imported from row 2 to its last data row.
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<std::vector<ColorRecord>>("expected");
+    const ColorRecord white = test::StoredEntry(U(u"白"), SystemXYZ, "95.0444", "100", "108.9814",
+                                                "FFFFFF", 255, 255, 255);
+    const ColorRecord orange =
+        test::StoredEntry(U(u"橙"), SystemRGB, "255", "128", "0", "FF8000", 255, 128, 0);
+    QTest::newRow("OpenDocument") << "sheet.ods"
+                                  << std::vector<ColorRecord>{
+                                         white, orange,
+                                         test::StoredEntry(U(u"赤"), SystemMunsell, "5R", "4", "14",
+                                                           "BE0032", 0xBE, 0x00, 0x32)};
+    QTest::newRow("legacy") << "sheet.xls"
+                            << std::vector<ColorRecord>{
+                                   white,
+                                   test::StoredEntry(U(u"淡い青"), SystemXyY, "0.25", "0.3", "40",
+                                                     "6AB2C6", 0x6A, 0xB2, 0xC6),
+                                   test::StoredEntry(U(u"灰 L*a*b*"), SystemLab, "50", "0", "0",
+                                                     "767676", 118, 118, 118),
+                                   orange};
+}
+
+void ExchangeFilesTest::savedWorkbookImport() {
+    QFETCH(QString, fixture);
+    QFETCH(std::vector<ColorRecord>, expected);
+    const OpenedSheet opened = OpenSheetFile(test::FixturePath(fixture));
+    QVERIFY2(opened.sheet, qPrintable(opened.error));
+    const int last = LastDataRow(*opened.sheet, 1);
+    QCOMPARE(last, int(expected.size()) + 1);
+    const ImportResult result =
+        ImportRows(*opened.sheet, 1, 2, last, DisplayParams{}, DisplayRgb{});
     QVERIFY(result.ok());
-    const std::vector<ColorRecord> expected = {
-        test::StoredEntry(U(u"白"), SystemXYZ, "95.0444", "100", "108.9814", "FFFFFF", 255, 255,
-                          255),
-        test::StoredEntry(U(u"橙"), SystemRGB, "255", "128", "0", "FF8000", 255, 128, 0),
-        test::StoredEntry(U(u"赤"), SystemMunsell, "5R", "4", "14", "BE0032", 0xBE, 0x00, 0x32)};
     QCOMPARE(result.records, expected);
 }
 
