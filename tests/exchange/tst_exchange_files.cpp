@@ -46,8 +46,8 @@ RecordList DisplayedEntries() {
     return test::ListOf(entries);
 }
 
-// The text of one member of a zip file.
-QString ZipMember(const QString& path, const char* name) {
+// The bytes of one member of a zip file.
+QByteArray ZipBytes(const QString& path, const char* name) {
     const QByteArray encoded = QFile::encodeName(path);
     orcus::zip_archive_stream_fd stream(encoded.constData());
     orcus::zip_archive archive(&stream);
@@ -55,7 +55,12 @@ QString ZipMember(const QString& path, const char* name) {
     std::vector<unsigned char> bytes;
     if (!archive.read_file_entry(name, bytes))
         return {};
-    return QString::fromUtf8(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+}
+
+// The text of one member of a zip file.
+QString ZipMember(const QString& path, const char* name) {
+    return QString::fromUtf8(ZipBytes(path, name));
 }
 
 } // namespace
@@ -74,6 +79,7 @@ private slots:
     void formatByContent();
     void unreadableWorkbooks_data();
     void unreadableWorkbooks();
+    void writerPicturesDecodeAsGiven();
     void writerLeavesNoFileUnclosed();
     void writerRefusesCellsOutsideTheSheet();
 
@@ -278,6 +284,38 @@ void ExchangeFilesTest::unreadableWorkbooks() {
     const OpenedSheet opened = OpenSheetFile(path);
     QVERIFY(!opened.sheet);
     QVERIFY(!opened.error.isEmpty());
+}
+
+void ExchangeFilesTest::writerPicturesDecodeAsGiven() {
+    // One-colour pictures of sizes whose lines end inside a byte and a single pixel, and a
+    // picture of two colours: each stored picture decodes to the pixels given, at 96 dpi.
+    auto solid = [](int width, int height, QRgb color) {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(color);
+        return image;
+    };
+    QImage twoColours = solid(10, 4, qRgb(0x87, 0xCE, 0xEB));
+    twoColours.setPixel(9, 3, qRgb(0, 0, 0));
+    const QImage pictures[] = {solid(67, 24, qRgb(0xFF, 0x80, 0x00)),
+                               solid(9, 3, qRgb(0x01, 0x02, 0x03)), solid(1, 1, qRgb(0, 0, 0)),
+                               twoColours, solid(67, 24, qRgb(0xFF, 0xFF, 0xFE))};
+    const QString path = dir_.filePath("pictures.xlsx");
+    {
+        XlsxSheetWriter sheet(path);
+        int row = 1;
+        for (const QImage& picture : pictures)
+            QVERIFY2(sheet.InsertPicture(row++, 1, picture), qPrintable(sheet.error()));
+        QVERIFY2(sheet.Close(), qPrintable(sheet.error()));
+    }
+    int n = 1;
+    for (const QImage& picture : pictures) {
+        const QByteArray name = "xl/media/image" + QByteArray::number(n++) + ".png";
+        const QImage stored = QImage::fromData(ZipBytes(path, name.constData()), "PNG");
+        QVERIFY2(!stored.isNull(), name.constData());
+        QCOMPARE(stored.convertToFormat(QImage::Format_RGB32), picture);
+        QCOMPARE(stored.dotsPerMeterX(), 3780);
+        QCOMPARE(stored.dotsPerMeterY(), 3780);
+    }
 }
 
 void ExchangeFilesTest::writerLeavesNoFileUnclosed() {
