@@ -340,12 +340,12 @@ bool XlsxSheetWriter::InsertPicture(int row, int column, const QImage& picture) 
     // A picture of one colour (every export row's) is known by its size and colour; any
     // other by all of its pixels.
     const std::optional<QRgb> solid = SolidColor(pixels);
-    QByteArray key =
-        QByteArray::number(pixels.width()) + 'x' + QByteArray::number(pixels.height()) + ':';
+    QByteArray key = QByteArray::number(pixels.width()) + 'x' + QByteArray::number(pixels.height());
     if (solid)
-        key += QByteArray::number(*solid, 16);
+        key += '#' + QByteArray::number(*solid, 16);
     else
-        key += QByteArray(reinterpret_cast<const char*>(pixels.constBits()), pixels.sizeInBytes());
+        key += ':' +
+               QByteArray(reinterpret_cast<const char*>(pixels.constBits()), pixels.sizeInBytes());
     auto found = pictures_.find(key);
     if (found == pictures_.end()) {
         if (solid && pixels.size() != solidSize_) {
