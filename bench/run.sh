@@ -47,7 +47,9 @@ for path in sys.argv[1:]:
         figures = []
         # Every baseline measured beside the figure, in the unit its name ends with.
         for key in b:
-            if key.startswith(("baseline", "raw_")):
+            if key.startswith(("baseline", "raw_")) and key.endswith("_mb"):
+                figures.append(f"{key} {b[key]:.1f} MB")
+            elif key.startswith(("baseline", "raw_")):
                 value = b[key] * {"ns": 1e-6, "ms": 1}.get(key.rsplit("_", 1)[-1], 1)
                 figures.append(f"{key} {short(value)}")
         for key in b:
@@ -57,6 +59,9 @@ for path in sys.argv[1:]:
             target = b.get("target_ratio")
             verdict = "" if target is None else (" (ok)" if b["ratio"] <= target else f" (over target {target:g})")
             figures.append(f"ratio {b['ratio']:.2f}{verdict}")
+        for key in b:
+            if key.startswith("ratio_"):
+                figures.append(f"{key} {b[key]:.2f}")
         if "cpu_ratio" in b:
             figures.append(f"cpu ratio {b['cpu_ratio']:.2f}")
         if "target_ms" in b:
@@ -66,6 +71,8 @@ for path in sys.argv[1:]:
             target = b.get("target_rss_mb")
             verdict = "" if target is None else (" (ok)" if b["peak_rss_mb"] <= target else f" (over target {target:g} MB)")
             figures.append(f"peak RSS {b['peak_rss_mb']:.1f} MB{verdict}")
+        if "xlsx_mb" in b:
+            figures.append(f"workbook {b['xlsx_mb']:.1f} MB")
         if "rows_per_second" in b:
             figures.append(f"{b['rows_per_second']:,.0f} rows/s")
         if "pages_per_second" in b:

@@ -19,7 +19,10 @@
 #include <orcus/spreadsheet/view.hpp>
 #include <xlsxwriter.h>
 
+#include <algorithm>
+#include <array>
 #include <exception>
+#include <optional>
 #include <utility>
 
 namespace hueloom {
@@ -131,6 +134,77 @@ private:
     unsigned int rows_ = 0;
     unsigned short columns_ = 0;
 };
+
+constexpr quint32 PngDotsPerMeter = 3780; // 96 dpi
+
+std::optional<QRgb> SolidColor(const QImage& pixels) {
+    const QRgb first = pixels.pixel(0, 0);
+    const int width = pixels.width();
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        if (std::any_of(line, line + width, [first](QRgb pixel) { return pixel != first; }))
+            return std::nullopt;
+    }
+    return first;
+}
+
+QByteArray EncodedPng(const QImage& pixels) {
+    QImage marked = pixels;
+    marked.setDotsPerMeterX(PngDotsPerMeter);
+    marked.setDotsPerMeterY(PngDotsPerMeter);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    return marked.save(&buffer, "PNG") ? png : QByteArray();
+}
+
+quint32 Crc32(const QByteArray& data) {
+    static const std::array<quint32, 256> table = [] {
+        std::array<quint32, 256> out{};
+        for (quint32 n = 0; n < 256; ++n) {
+            quint32 c = n;
+            for (int k = 0; k < 8; ++k)
+                c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            out[n] = c;
+        }
+        return out;
+    }();
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : data)
+        crc = table[(crc ^ quint8(byte)) & 0xFF] ^ (crc >> 8);
+    return crc ^ 0xFFFFFFFFu;
+}
+
+// The compressed image data of SolidPng: zlib's stream of a filter byte and the zero bits
+// of each line.
+QByteArray SolidPngData(const QSize& size) {
+    const qsizetype line = 1 + (size.width() + 7) / 8;
+    return qCompress(QByteArray(line * size.height(), '\0')).mid(4);
+}
+
+// A picture of one colour as a PNG of one bit a pixel over a palette of that colour: its
+// image data (all zeros, compressed) are the same for every colour of a size.
+QByteArray SolidPng(const QSize& size, QRgb color, const QByteArray& data) {
+    auto big = [](quint32 value) {
+        const char bytes[4] = {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+        return QByteArray(bytes, 4);
+    };
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    auto chunk = [&](const char* type, const QByteArray& body) {
+        const QByteArray typed = QByteArray(type, 4) + body;
+        png += big(quint32(body.size())) + typed + big(Crc32(typed));
+    };
+    chunk("IHDR", big(quint32(size.width())) + big(quint32(size.height())) +
+                      QByteArray("\x01\x03\x00\x00\x00", 5)); // depth 1, palette
+    // The workbook scales a picture by the resolution it is marked with: 96 dpi keeps one
+    // pixel a screen pixel.
+    chunk("pHYs", big(PngDotsPerMeter) + big(PngDotsPerMeter) + QByteArray("\x01", 1));
+    const char rgb[3] = {char(qRed(color)), char(qGreen(color)), char(qBlue(color))};
+    chunk("PLTE", QByteArray(rgb, 3));
+    chunk("IDAT", data);
+    chunk("IEND", {});
+    return png;
+}
 
 } // namespace
 
@@ -263,31 +337,39 @@ bool XlsxSheetWriter::InsertPicture(int row, int column, const QImage& picture) 
     const QImage pixels = picture.format() == QImage::Format_RGB32
                               ? picture
                               : picture.convertToFormat(QImage::Format_RGB32);
-    QByteArray key(reinterpret_cast<const char*>(pixels.constBits()), pixels.sizeInBytes());
-    key.prepend(QByteArray::number(pixels.width()) + 'x' + QByteArray::number(pixels.height()) +
-                ':');
+    // A picture of one colour (every export row's) is known by its size and colour; any
+    // other by all of its pixels.
+    const std::optional<QRgb> solid = SolidColor(pixels);
+    QByteArray key = QByteArray::number(pixels.width()) + 'x' + QByteArray::number(pixels.height());
+    if (solid)
+        key += '#' + QByteArray::number(*solid, 16);
+    else
+        key += ':' +
+               QByteArray(reinterpret_cast<const char*>(pixels.constBits()), pixels.sizeInBytes());
     auto found = pictures_.find(key);
     if (found == pictures_.end()) {
-        QImage marked = pixels;
-        // The workbook scales a picture by the resolution it is marked with: 96 dpi keeps
-        // one pixel a screen pixel.
-        marked.setDotsPerMeterX(3780);
-        marked.setDotsPerMeterY(3780);
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        if (!marked.save(&buffer, "PNG"))
+        if (solid && pixels.size() != solidSize_) {
+            solidData_ = SolidPngData(pixels.size());
+            solidSize_ = pixels.size();
+        }
+        const QByteArray png =
+            solid ? SolidPng(pixels.size(), *solid, solidData_) : EncodedPng(pixels);
+        if (png.isEmpty())
             return Fail(QStringLiteral("the picture could not be encoded"));
-        found = pictures_.emplace(std::move(key), std::move(png)).first;
+        // The workbook reads a picture given by name only when it is closed: each one is
+        // written once beside it, however many cells show it.
+        const QByteArray name = book_->temporaries + "/picture" +
+                                QByteArray::number(qulonglong(pictures_.size())) + ".png";
+        QFile file(QFile::decodeName(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size() || !file.flush())
+            return Fail(file.errorString());
+        found = pictures_.emplace(std::move(key), name).first;
     }
-    const QByteArray& png = found->second;
     lxw_image_options options{};
     options.x_scale = 1;
     options.y_scale = 1;
-    return Check(
-        worksheet_insert_image_buffer_opt(book_->sheet, lxw_row_t(row - 1), lxw_col_t(column - 1),
-                                          reinterpret_cast<const unsigned char*>(png.constData()),
-                                          std::size_t(png.size()), &options));
+    return Check(worksheet_insert_image_opt(book_->sheet, lxw_row_t(row - 1), lxw_col_t(column - 1),
+                                            found->second.constData(), &options));
 }
 
 double XlsxSheetWriter::CellHeight(int, int) const {

@@ -3,6 +3,7 @@
 #include "Sheet.h"
 
 #include <QByteArray>
+#include <QSize>
 
 #include <map>
 #include <memory>
@@ -60,9 +61,11 @@ private:
     std::unique_ptr<Workbook> book_;
     QString path_;
     QString error_;
-    // Encoded pictures by their pixels: the workbook reads each buffer only when it is
-    // closed, and identical pictures are encoded once.
+    // PNG files of the pictures written so far, by their size and pixels.
     std::map<QByteArray, QByteArray> pictures_;
+    // The compressed image data of a one-colour picture of the last size encoded.
+    QSize solidSize_;
+    QByteArray solidData_;
 };
 
 } // namespace hueloom

@@ -19,6 +19,8 @@ private slots:
     void initTestCase();
     void exportThenImport();
     void exportItemsAndRange();
+    void importSavedWorkbooks_data();
+    void importSavedWorkbooks();
     void ruleFailures_data();
     void ruleFailures();
     void failingRowWritesNothing();
@@ -65,6 +67,29 @@ void TestCliExchange::exportItemsAndRange() {
     QCOMPARE(sheet.CellText(2, 2), "2");
     QCOMPARE(sheet.CellText(3, 4), "[03141E]");
     QCOMPARE(sheet.CellText(4, 2), "");
+}
+
+void TestCliExchange::importSavedWorkbooks_data() {
+    // Workbooks as spreadsheet programs save them, read on their first sheet.
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QStringList>("items");
+    QTest::newRow("legacy .xls") << "sheet.xls"
+                                 << QStringList{U(u"白"), U(u"淡い青"), U(u"灰 L*a*b*"), U(u"橙")};
+    QTest::newRow("OpenDocument") << "sheet.ods" << QStringList{U(u"白"), U(u"橙"), U(u"赤")};
+}
+
+void TestCliExchange::importSavedWorkbooks() {
+    QFETCH(QString, fixture);
+    QFETCH(QStringList, items);
+    const QString out = dir_.filePath(fixture + ".hl");
+    const ProgramRun run = RunCli({"import", FixturePath(fixture), out});
+    QVERIFY2(run.finished && run.exitCode == 0, run.err);
+    QVERIFY(run.err.isEmpty());
+    const DataFileContents contents = ReadDataFile(out);
+    QStringList read;
+    for (const ColorRecord& entry : contents.records)
+        read.append(entry.ItemText.str().trimmed());
+    QCOMPARE(read, items);
 }
 
 void TestCliExchange::ruleFailures_data() {

@@ -3,13 +3,12 @@
 #include "ImportRows.h"
 #include "Records.h"
 #include "SheetFiles.h"
+#include "ZipMembers.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <orcus/zip_archive.hpp>
-#include <orcus/zip_archive_stream.hpp>
 #include <xlsxwriter.h>
 
 using namespace hueloom;
@@ -46,18 +45,6 @@ RecordList DisplayedEntries() {
     return test::ListOf(entries);
 }
 
-// The text of one member of a zip file.
-QString ZipMember(const QString& path, const char* name) {
-    const QByteArray encoded = QFile::encodeName(path);
-    orcus::zip_archive_stream_fd stream(encoded.constData());
-    orcus::zip_archive archive(&stream);
-    archive.load();
-    std::vector<unsigned char> bytes;
-    if (!archive.read_file_entry(name, bytes))
-        return {};
-    return QString::fromUtf8(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
-}
-
 } // namespace
 
 class ExchangeFilesTest : public QObject {
@@ -66,10 +53,15 @@ private slots:
     void exportThenImport();
     void activeSheet();
     void openDocumentSheet();
+    void legacySheetCells_data();
+    void legacySheetCells();
+    void savedWorkbookImport_data();
+    void savedWorkbookImport();
     void formatByContent_data();
     void formatByContent();
     void unreadableWorkbooks_data();
     void unreadableWorkbooks();
+    void writerPicturesDecodeAsGiven();
     void writerLeavesNoFileUnclosed();
     void writerRefusesCellsOutsideTheSheet();
 
@@ -112,7 +104,7 @@ void ExchangeFilesTest::exportThenImport() {
 
     // One picture anchored in the colour column of each entry row, 67 × 24 pixels;
     // the two entries of the same colour share one stored image.
-    const QString drawing = ZipMember(path, "xl/drawings/drawing1.xml");
+    const QString drawing = test::ZipMember(path, "xl/drawings/drawing1.xml");
     static const QRegularExpression anchor(
         QStringLiteral("<xdr:from><xdr:col>(\\d+)</xdr:col><xdr:colOff>0</xdr:colOff>"
                        "<xdr:row>(\\d+)</xdr:row><xdr:rowOff>0</xdr:rowOff></xdr:from>"));
@@ -128,12 +120,12 @@ void ExchangeFilesTest::exportThenImport() {
     QVERIFY2(size.hasMatch(), qPrintable(drawing.left(1200)));
     QCOMPARE(qRound(size.captured(1).toDouble() / 9525), 67);
     QCOMPARE(qRound(size.captured(2).toDouble() / 9525), 24);
-    const QString rels = ZipMember(path, "xl/drawings/_rels/drawing1.xml.rels");
+    const QString rels = test::ZipMember(path, "xl/drawings/_rels/drawing1.xml.rels");
     QCOMPARE(rels.count(QStringLiteral("../media/image")), 5);
     QVERIFY(rels.contains(QStringLiteral("../media/image5.png")));
     QVERIFY(!rels.contains(QStringLiteral("../media/image6.png")));
-    QCOMPARE(ZipMember(path, "xl/workbook.xml").count(QStringLiteral("<sheet ")), 1);
-    QVERIFY(ZipMember(path, "xl/workbook.xml").contains(QStringLiteral("name=\"Sheet1\"")));
+    QCOMPARE(test::ZipMember(path, "xl/workbook.xml").count(QStringLiteral("<sheet ")), 1);
+    QVERIFY(test::ZipMember(path, "xl/workbook.xml").contains(QStringLiteral("name=\"Sheet1\"")));
 }
 
 void ExchangeFilesTest::activeSheet() {
@@ -164,14 +156,72 @@ void ExchangeFilesTest::openDocumentSheet() {
     QCOMPARE(sheet.CellText(3, 5), "0"); // a text cell
     QCOMPARE(sheet.CellText(2, 6), "");
     QCOMPARE(sheet.CellText(5, 1), "");
-    QCOMPARE(LastDataRow(sheet, 1), 4);
-    const ImportResult result = ImportRows(sheet, 1, 2, 4, DisplayParams{}, DisplayRgb{});
+}
+
+void ExchangeFilesTest::legacySheetCells_data() {
+    // A legacy workbook of two sheets; only the first is read. Texts come from the shared
+    // string table in both of its forms, numbers from NUMBER and RK cells.
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Japanese header") << 1 << 2 << U(u"タイプ");
+    QTest::newRow("Japanese item") << 3 << 1 << U(u"淡い青");
+    QTest::newRow("mixed item") << 4 << 1 << U(u"灰 L*a*b*");
+    QTest::newRow("one-byte text") << 2 << 2 << "XYZ";
+    QTest::newRow("fraction") << 3 << 3 << "0.25";
+    QTest::newRow("many digits") << 2 << 5 << "108.9814";
+    QTest::newRow("number as the type") << 4 << 2 << "3";
+    QTest::newRow("zero") << 4 << 4 << "0";
+    QTest::newRow("whole RK number") << 5 << 3 << "255";
+    QTest::newRow("text with trailing blanks") << 5 << 5 << "0  ";
+    QTest::newRow("past the last column") << 2 << 6 << "";
+    QTest::newRow("past the last row") << 6 << 1 << "";
+    QTest::newRow("row 0") << 0 << 1 << "";
+    QTest::newRow("column 0") << 1 << 0 << "";
+}
+
+void ExchangeFilesTest::legacySheetCells() {
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, text);
+    const OpenedSheet opened = OpenSheetFile(test::FixturePath("sheet.xls"));
+    QVERIFY2(opened.sheet, qPrintable(opened.error));
+    QCOMPARE(opened.sheet->CellText(row, column), text);
+}
+
+void ExchangeFilesTest::savedWorkbookImport_data() {
+    // The first sheet of each workbook, imported from row 2 to its last data row.
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<std::vector<ColorRecord>>("expected");
+    const ColorRecord white = test::StoredEntry(U(u"白"), SystemXYZ, "95.0444", "100", "108.9814",
+                                                "FFFFFF", 255, 255, 255);
+    const ColorRecord orange =
+        test::StoredEntry(U(u"橙"), SystemRGB, "255", "128", "0", "FF8000", 255, 128, 0);
+    QTest::newRow("OpenDocument") << "sheet.ods"
+                                  << std::vector<ColorRecord>{
+                                         white, orange,
+                                         test::StoredEntry(U(u"赤"), SystemMunsell, "5R", "4", "14",
+                                                           "BE0032", 0xBE, 0x00, 0x32)};
+    QTest::newRow("legacy") << "sheet.xls"
+                            << std::vector<ColorRecord>{
+                                   white,
+                                   test::StoredEntry(U(u"淡い青"), SystemXyY, "0.25", "0.3", "40",
+                                                     "6AB2C6", 0x6A, 0xB2, 0xC6),
+                                   test::StoredEntry(U(u"灰 L*a*b*"), SystemLab, "50", "0", "0",
+                                                     "767676", 118, 118, 118),
+                                   orange};
+}
+
+void ExchangeFilesTest::savedWorkbookImport() {
+    QFETCH(QString, fixture);
+    QFETCH(std::vector<ColorRecord>, expected);
+    const OpenedSheet opened = OpenSheetFile(test::FixturePath(fixture));
+    QVERIFY2(opened.sheet, qPrintable(opened.error));
+    const int last = LastDataRow(*opened.sheet, 1);
+    QCOMPARE(last, int(expected.size()) + 1);
+    const ImportResult result =
+        ImportRows(*opened.sheet, 1, 2, last, DisplayParams{}, DisplayRgb{});
     QVERIFY(result.ok());
-    const std::vector<ColorRecord> expected = {
-        test::StoredEntry(U(u"白"), SystemXYZ, "95.0444", "100", "108.9814", "FFFFFF", 255, 255,
-                          255),
-        test::StoredEntry(U(u"橙"), SystemRGB, "255", "128", "0", "FF8000", 255, 128, 0),
-        test::StoredEntry(U(u"赤"), SystemMunsell, "5R", "4", "14", "BE0032", 0xBE, 0x00, 0x32)};
     QCOMPARE(result.records, expected);
 }
 
@@ -216,6 +266,38 @@ void ExchangeFilesTest::unreadableWorkbooks() {
     const OpenedSheet opened = OpenSheetFile(path);
     QVERIFY(!opened.sheet);
     QVERIFY(!opened.error.isEmpty());
+}
+
+void ExchangeFilesTest::writerPicturesDecodeAsGiven() {
+    // One-colour pictures of sizes whose lines end inside a byte and a single pixel, and a
+    // picture of two colours: each stored picture decodes to the pixels given, at 96 dpi.
+    auto solid = [](int width, int height, QRgb color) {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(color);
+        return image;
+    };
+    QImage twoColours = solid(10, 4, qRgb(0x87, 0xCE, 0xEB));
+    twoColours.setPixel(9, 3, qRgb(0, 0, 0));
+    const QImage pictures[] = {solid(67, 24, qRgb(0xFF, 0x80, 0x00)),
+                               solid(9, 3, qRgb(0x01, 0x02, 0x03)), solid(1, 1, qRgb(0, 0, 0)),
+                               twoColours, solid(67, 24, qRgb(0xFF, 0xFF, 0xFE))};
+    const QString path = dir_.filePath("pictures.xlsx");
+    {
+        XlsxSheetWriter sheet(path);
+        int row = 1;
+        for (const QImage& picture : pictures)
+            QVERIFY2(sheet.InsertPicture(row++, 1, picture), qPrintable(sheet.error()));
+        QVERIFY2(sheet.Close(), qPrintable(sheet.error()));
+    }
+    int n = 1;
+    for (const QImage& picture : pictures) {
+        const QByteArray name = "xl/media/image" + QByteArray::number(n++) + ".png";
+        const QImage stored = QImage::fromData(test::ZipBytes(path, name.constData()), "PNG");
+        QVERIFY2(!stored.isNull(), name.constData());
+        QCOMPARE(stored.convertToFormat(QImage::Format_RGB32), picture);
+        QCOMPARE(stored.dotsPerMeterX(), 3780);
+        QCOMPARE(stored.dotsPerMeterY(), 3780);
+    }
 }
 
 void ExchangeFilesTest::writerLeavesNoFileUnclosed() {

@@ -10,7 +10,7 @@
 
 namespace hueloom::test {
 
-QString ZipMember(const QString& path, const char* name) {
+QByteArray ZipBytes(const QString& path, const char* name) {
     try {
         const QByteArray encoded = QFile::encodeName(path);
         orcus::zip_archive_stream_fd stream(encoded.constData());
@@ -19,11 +19,14 @@ QString ZipMember(const QString& path, const char* name) {
         std::vector<unsigned char> bytes;
         if (!archive.read_file_entry(name, bytes))
             return {};
-        return QString::fromUtf8(reinterpret_cast<const char*>(bytes.data()),
-                                 qsizetype(bytes.size()));
+        return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
     } catch (const std::exception&) {
         return {};
     }
+}
+
+QString ZipMember(const QString& path, const char* name) {
+    return QString::fromUtf8(ZipBytes(path, name));
 }
 
 } // namespace hueloom::test
