@@ -12,6 +12,7 @@ packages=(
   fonts-ipafont-gothic qt6-translations-l10n
   xvfb xauth poppler-utils
   libbenchmark-dev clang clang-format
+  desktop-file-utils libxml2-utils python3
 )
 
 if [ "${HUELOOM_SKIP_DEPS:-0}" = 1 ]; then
