@@ -1,3 +1,4 @@
+#include "ProgramFolder.h"
 #include "UiFixture.h"
 
 #include <QAbstractButton>
@@ -69,8 +70,13 @@ void MainWindowTest::firstStart() {
 
     const SessionState& s = f.state->session;
     QCOMPARE(s.DefaultFolder, QDir::toNativeSeparators(f.folder.path()));
+    // The settings folder holds no help page here: the one built beside the program is the
+    // default.
+    const QString built = InstalledHelpFile(QCoreApplication::applicationDirPath());
     QCOMPARE(s.HelpFilePath,
-             QDir::toNativeSeparators(f.folder.path() + QStringLiteral("/HueloomHelp.htm")));
+             built.isEmpty()
+                 ? QDir::toNativeSeparators(f.folder.path() + QStringLiteral("/HueloomHelp.htm"))
+                 : built);
     QCOMPARE(s.BrowserPath, DefaultBrowserPath());
     QCOMPARE(s.DataLocked, std::int16_t(0));
     QCOMPARE(s.DocumentOpen, std::int16_t(0));
