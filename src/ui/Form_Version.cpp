@@ -47,7 +47,7 @@ Form_Version::Form_Version(QWidget* parent)
 
     Image1 = Named(new QLabel, "Image1");
     place(Image1, {180, 156, 384, 384});
-    Image1->setPixmap(QApplication::windowIcon().pixmap(Image1->size()));
+    Image1->setPixmap(QApplication::windowIcon().pixmap(Image1->size(), devicePixelRatioF()));
 
     // Where a font is missing the platform's nearest family stands in for it.
     Label1 = Named(new QLabel(QStringLiteral("Hueloom")), "Label1");
