@@ -1,6 +1,7 @@
 #include "CommandRegistry.h"
 
 #include "ConvertCommand.h"
+#include "DeltaECommand.h"
 #include "ExchangeCommands.h"
 #include "FileCommands.h"
 #include "PrintCommand.h"
@@ -17,6 +18,7 @@ std::vector<std::unique_ptr<Command>> AllCommands() {
     commands.push_back(std::make_unique<PrintCommand>());
     commands.push_back(std::make_unique<ImportCommand>());
     commands.push_back(std::make_unique<ExportCommand>());
+    commands.push_back(std::make_unique<DeltaECommand>());
     return commands;
 }
 

@@ -246,4 +246,67 @@ DisplayResult ComputeDisplayColor(const DisplayParams& params, const EntryCheck&
     return out;
 }
 
+namespace {
+
+// CIE L*a*b* of tristimulus values scaled to a white of Y = 1.
+Lab LabOf(const Tristimulus& t) {
+    auto f = [](double ratio) {
+        constexpr double Epsilon = 216.0 / 24389;
+        constexpr double Kappa = 24389.0 / 27;
+        return ratio > Epsilon ? std::cbrt(ratio) : (Kappa * ratio + 16) / 116;
+    };
+    const double fx = f(t.X / (Xn / 100)), fy = f(t.Y / (Yn / 100)), fz = f(t.Z / (Zn / 100));
+    return {116 * fy - 16, 500 * (fx - fy), 200 * (fy - fz)};
+}
+
+// The display matrix's inverse: linear display channels back to X, Y, Z.
+Tristimulus FromLinearRgb(double r, double g, double b) {
+    static const std::array<double, 9> inverse = [] {
+        const double m[9] = {3.5064, -1.74,  -0.5441, -1.069, 1.9777,
+                             0.0352, 0.0563, -0.197,  1.0511};
+        const double det = m[0] * (m[4] * m[8] - m[5] * m[7]) - m[1] * (m[3] * m[8] - m[5] * m[6]) +
+                           m[2] * (m[3] * m[7] - m[4] * m[6]);
+        return std::array<double, 9>{
+            (m[4] * m[8] - m[5] * m[7]) / det, (m[2] * m[7] - m[1] * m[8]) / det,
+            (m[1] * m[5] - m[2] * m[4]) / det, (m[5] * m[6] - m[3] * m[8]) / det,
+            (m[0] * m[8] - m[2] * m[6]) / det, (m[2] * m[3] - m[0] * m[5]) / det,
+            (m[3] * m[7] - m[4] * m[6]) / det, (m[1] * m[6] - m[0] * m[7]) / det,
+            (m[0] * m[4] - m[1] * m[3]) / det};
+    }();
+    const auto& i = inverse;
+    return {i[0] * r + i[1] * g + i[2] * b, i[3] * r + i[4] * g + i[5] * b,
+            i[6] * r + i[7] * g + i[8] * b};
+}
+
+} // namespace
+
+std::optional<Lab> EntryLab(ColorSystem system, const ValueTexts& texts) {
+    const EntryCheck checked = ValidateEntry(system, texts);
+    const ColorSystemInfo* info = SystemInfo(system);
+    if (!checked.valid() || !info)
+        return std::nullopt;
+    const double v1 = ReadNumber(checked.texts[0]), v2 = ReadNumber(checked.texts[1]),
+                 v3 = ReadNumber(checked.texts[2]);
+    Lab lab;
+    if (info->displayChannels) {
+        auto linear = [](double channel) {
+            return std::pow(channel / 255, 2.2);
+        };
+        lab = LabOf(FromLinearRgb(linear(v1), linear(v2), linear(v3)));
+    } else if (info->hueNotation) {
+        const MunsellParts& m = checked.munsell;
+        const EntryValues values =
+            MunsellLabValues(checked.hueNumber, MunsellFamilyNumber(m.MunsellFamily),
+                             m.MunsellValue, m.MunsellChroma, 0);
+        lab = {values.V1, values.V2, values.V3};
+    } else if (info->labLike) {
+        lab = {v1, v2, v3};
+    } else {
+        lab = LabOf(FromValues(*info, v1, v2, v3));
+    }
+    if (!AllFinite({lab.L, lab.a, lab.b}))
+        return std::nullopt;
+    return lab;
+}
+
 } // namespace hueloom

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "ColorDifference.h"
 #include "ColorSystem.h"
 #include "EntryCheck.h"
 #include "EntryTypes.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace hueloom {
 
@@ -53,6 +55,11 @@ DisplayResult ComputeDisplayColor(const DisplayParams& params, const ValueTexts&
 // The same on the texts of an entry that passed the check. When they were already in their
 // normal form, the check's reading of them stands and they are not read again.
 DisplayResult ComputeDisplayColor(const DisplayParams& params, const EntryCheck& checked);
+
+// The L*a*b* (D65) of an entry as its values are measured: X, Y and Z as the pipeline
+// computes them, without hue correction; an RGB entry through the inverse of the display
+// matrix at gamma 2.2. Nothing for an entry that fails the check.
+std::optional<Lab> EntryLab(ColorSystem system, const ValueTexts& texts);
 
 // Two upper-case hexadecimal digits of a channel 0–255.
 QString HexPair(int channel);
