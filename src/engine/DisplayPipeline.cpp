@@ -142,6 +142,10 @@ void DisplayColorOfValues(const DisplayParams& params, const ColorSystemInfo* in
         return;
     }
 
+    out.linear = {r, g, double(b)};
+    out.inGamut = std::all_of(out.linear.begin(), out.linear.end(), [](double c) {
+        return c >= -GamutTolerance && c <= 1 + GamutTolerance;
+    });
     r = std::max(r, 0.0);
     g = std::max(g, 0.0);
     b = std::max(b, 0.0f);

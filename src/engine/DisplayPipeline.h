@@ -5,6 +5,7 @@
 #include "EntryCheck.h"
 #include "EntryTypes.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -37,8 +38,15 @@ enum class PipelineStatus {
     Overflow,         // a value past the range of its type; nothing is changed
 };
 
+// The display's gamut: a linear channel outside −0.001 … 1.001 cannot be shown.
+inline constexpr double GamutTolerance = 0.001;
+
 struct DisplayResult {
     PipelineStatus status = PipelineStatus::Done;
+    // The linear channels of the display matrix before any clamp (an RGB entry's are its
+    // own, always inside), and whether all three lie inside the gamut.
+    std::array<double, 3> linear{};
+    bool inGamut = true;
     EntryValues values;
     DisplayRgb rgb;
     QString WhitePoint;
