@@ -43,8 +43,9 @@ inline constexpr double GamutTolerance = 0.001;
 
 struct DisplayResult {
     PipelineStatus status = PipelineStatus::Done;
-    // The linear channels of the display matrix before any clamp (an RGB entry's are its
-    // own, always inside), and whether all three lie inside the gamut.
+    // The linear channels of the display matrix before any clamp, and whether all three
+    // lie inside the gamut (an RGB entry is its own display colour: always inside, its
+    // channels left 0).
     std::array<double, 3> linear{};
     bool inGamut = true;
     EntryValues values;
