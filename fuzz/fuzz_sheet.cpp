@@ -1,6 +1,7 @@
 // Any bytes as a workbook chosen for import: told apart by their first bytes, read by
-// liborcus or FreeXL, and walked as the import walks a sheet. A workbook that cannot be
-// read must say why; one that can must give a text for every cell asked.
+// liborcus, and walked as the import walks a sheet. Legacy workbooks are read by FreeXL in a
+// child process, which a damaged file may end as it likes; they are left out here. A workbook that
+// cannot be read must say why; one that can must give a text for every cell asked.
 #include "ImportRows.h"
 #include "SheetFiles.h"
 
@@ -20,6 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         file.write(reinterpret_cast<const char*>(data), qint64(size));
     }
+    const QByteArray head(reinterpret_cast<const char*>(data),
+                          qsizetype(std::min<std::size_t>(size, 128)));
+    if (hueloom::DetectSheetFormat(head) == hueloom::SheetFormat::Xls)
+        return 0;
     const hueloom::OpenedSheet opened = hueloom::OpenSheetFile(path);
     if (!opened.sheet) {
         if (opened.error.isEmpty())

@@ -24,6 +24,12 @@ struct OpenedSheet {
     QString error;                      // why not
 };
 
+// The first argument of hueloom-cli that makes it the reader of a legacy (.xls) workbook
+// for another process: it writes the first sheet's cells, one "row TAB column TAB text"
+// line each (text with \\, \t, \n, \r escaped), and exits 0, or 1 with the reason.
+inline const QString LegacySheetReaderArgument = QStringLiteral("--read-legacy-sheet");
+int WriteLegacySheetCells(const QString& path);
+
 // Reads the workbook at path whole and gives its active sheet where it records one, else
 // its first. The workbook is closed and freed with the reader.
 OpenedSheet OpenSheetFile(const QString& path);

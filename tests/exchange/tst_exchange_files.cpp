@@ -61,6 +61,7 @@ private slots:
     void formatByContent();
     void unreadableWorkbooks_data();
     void unreadableWorkbooks();
+    void damagedLegacyWorkbook();
     void writerPicturesDecodeAsGiven();
     void writerLeavesNoFileUnclosed();
     void writerRefusesCellsOutsideTheSheet();
@@ -266,6 +267,17 @@ void ExchangeFilesTest::unreadableWorkbooks() {
     const OpenedSheet opened = OpenSheetFile(path);
     QVERIFY(!opened.sheet);
     QVERIFY(!opened.error.isEmpty());
+}
+
+void ExchangeFilesTest::damagedLegacyWorkbook() {
+    // A damaged file on which the legacy format's library writes outside its own buffers
+    // (found by fuzzing): it is read in a child process, so whatever the library does ends
+    // there, and this process gets cells or a reason.
+    const OpenedSheet opened = OpenSheetFile(test::FixturePath("damaged.xls"));
+    QVERIFY(opened.sheet || !opened.error.isEmpty());
+    // The reader of this build answers as the child would.
+    const OpenedSheet good = OpenSheetFile(test::FixturePath("sheet.xls"));
+    QVERIFY2(good.sheet, qPrintable(good.error));
 }
 
 void ExchangeFilesTest::writerPicturesDecodeAsGiven() {
