@@ -256,6 +256,9 @@ void ExchangeFilesTest::unreadableWorkbooks_data() {
     QTest::newRow("a damaged compound document")
         << "damaged.xls"
         << QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(600, 'x');
+    // A kilobyte that declares a member of 1.4 GB (found by fuzzing): refused before the
+    // reader sizes a buffer by it.
+    QTest::newRow("a member past the file") << "oversized.ods" << test::Fixture("oversized.ods");
 }
 
 void ExchangeFilesTest::unreadableWorkbooks() {
