@@ -9,7 +9,6 @@
 #include <QHash>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QtEndian>
 
 #include <freexl.h>
 #include <ixion/address.hpp>
@@ -157,10 +156,10 @@ QString CheckZipMembers(const QString& path) {
     const QByteArray end = file.read(tail);
     const qsizetype eocd = end.lastIndexOf(QByteArray("PK\x05\x06", 4));
     auto u16 = [](const QByteArray& b, qsizetype at) {
-        return quint32(qFromLittleEndian<quint16>(b.constData() + at));
+        return quint32(quint8(b[at])) | quint32(quint8(b[at + 1])) << 8;
     };
-    auto u32 = [](const QByteArray& b, qsizetype at) {
-        return qFromLittleEndian<quint32>(b.constData() + at);
+    auto u32 = [&u16](const QByteArray& b, qsizetype at) {
+        return u16(b, at) | u16(b, at + 2) << 16;
     };
     const QString damaged =
         QStringLiteral("the workbook is damaged (its zip directory does not fit)");
