@@ -2,7 +2,7 @@
 
 #include "ColorDifference.h"
 #include "DataFile.h"
-#include "DisplayPipeline.h"
+#include "EntryTexts.h"
 #include "Json.h"
 
 #include <QLocale>
@@ -63,8 +63,7 @@ int DeltaECommand::run(const QCommandLineParser& arguments, CliContext& context)
                 return fail(words[0],
                             MessageNoSuchEntry + QStringLiteral(" (") + words[k + 1] + u')', 1);
             const ColorRecord& r = contents.records[std::size_t(n - 1)];
-            const std::optional<Lab> lab =
-                EntryLab(r.System, {r.Value1.str(), r.Value2.str(), r.Value3.str()});
+            const std::optional<Lab> lab = RecordLab(r);
             if (!lab)
                 return fail(words[0],
                             MessageEntryInvalid + QStringLiteral(" (") + words[k + 1] + u')', 1);
