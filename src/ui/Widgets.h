@@ -76,6 +76,12 @@ private:
     std::vector<float> advances_; // per UTF-16 unit of the font; -1 not yet measured
 };
 
+// The mark of a colour the display cannot show, in the main window and the palette: red
+// on white, which reads on any background.
+inline const QString GamutMarkText = QStringLiteral("色域外");
+inline const QString GamutMarkStyle =
+    QStringLiteral("QLabel { color: #C00000; background: white; border: 1px solid #C00000; }");
+
 // A control named for tests and style sheets as it is named on screen.
 template <typename W> W* Named(W* widget, const char* name) {
     widget->setObjectName(QLatin1String(name));
