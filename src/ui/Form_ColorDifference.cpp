@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStringListModel>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -115,18 +114,8 @@ Form_ColorDifference::Form_ColorDifference(AppModel& model, QWidget* parent)
                 s.number->setValue(index + 1);
         });
     }
-    // Edits come in bursts (a palette draws ten entries): read the document once after them.
-    auto later = [this] {
-        if (!isVisible() || reloadPending_)
-            return;
-        reloadPending_ = true;
-        QTimer::singleShot(0, this, [this] {
-            reloadPending_ = false;
-            if (isVisible())
-                Reload();
-        });
-    };
-    connect(&model_, &AppModel::recordsChanged, this, later);
+    // Edits come in bursts (a palette draws ten entries).
+    connect(&model_, &AppModel::recordsChanged, this, CoalescedReload(this, [this] { Reload(); }));
 }
 
 Form_ColorDifference::Side Form_ColorDifference::MakeSide(const char* suffix) {

@@ -46,7 +46,6 @@ private:
     QStringListModel* itemLines_;
     QLabel* Label_Message;
     std::array<QLabel*, 6> values_{}; // ΔE*ab, ΔE94, ΔE00, ΔL*, ΔC*, ΔH*
-    bool reloadPending_ = false;
 };
 
 } // namespace hueloom

@@ -15,7 +15,6 @@
 #include <QPainter>
 #include <QSlider>
 #include <QTabWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -192,18 +191,11 @@ Form_Plot::Form_Plot(AppModel& model, QWidget* parent)
     connect(Slider_Lightness, &QSlider::valueChanged, this, &Form_Plot::ShowLightnessFilter);
     ShowLightnessFilter();
 
-    // Edits come in bursts (a palette draws ten entries): read the document once after them.
-    connect(&model_, &AppModel::recordsChanged, this, [this] {
-        if (!isVisible() || reloadPending_)
-            return;
-        reloadPending_ = true;
-        QTimer::singleShot(0, this, [this] {
-            reloadPending_ = false;
-            if (isVisible())
-                Reload();
-        });
-    });
-    connect(&model_, &AppModel::displayChanged, this, &Form_Plot::ShowCurrentEntry);
+    // Edits and displays come in bursts (a palette draws ten entries, storing each one's
+    // colour of the moment).
+    const auto later = CoalescedReload(this, [this] { Reload(); });
+    connect(&model_, &AppModel::recordsChanged, this, later);
+    connect(&model_, &AppModel::displayChanged, this, later);
     resize(620, 680);
 }
 

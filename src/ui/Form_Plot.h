@@ -80,7 +80,6 @@ private:
     QSlider* Slider_Lightness;
     QLabel* Label_Lightness;
     QLabel* Label_Count;
-    bool reloadPending_ = false;
 };
 
 } // namespace hueloom

@@ -9,9 +9,11 @@
 #include <QProxyStyle>
 #include <QScreen>
 #include <QStyleFactory>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace hueloom {
 
@@ -223,6 +225,20 @@ void OpenSmallWindow(QWidget* window, const std::function<QPoint()>& topLeft,
     }
     window->raise();
     window->activateWindow();
+}
+
+std::function<void()> CoalescedReload(QWidget* window, std::function<void()> reload) {
+    auto pending = std::make_shared<bool>(false);
+    return [window, reload = std::move(reload), pending] {
+        if (!window->isVisible() || *pending)
+            return;
+        *pending = true;
+        QTimer::singleShot(0, window, [window, reload, pending] {
+            *pending = false;
+            if (window->isVisible())
+                reload();
+        });
+    };
 }
 
 } // namespace hueloom

@@ -88,6 +88,10 @@ template <typename W> W* Named(W* widget, const char* name) {
     return widget;
 }
 
+// A call for a window that follows the model: runs reload once, after the events of the
+// moment, and only while the window is shown, so a burst of changes costs one reload.
+std::function<void()> CoalescedReload(QWidget* window, std::function<void()> reload);
+
 // Twips (1/1440 inch) to pixels at a widget's logical DPI.
 int TwipsToPixelsX(const QWidget* widget, int twips);
 int TwipsToPixelsY(const QWidget* widget, int twips);

@@ -260,7 +260,7 @@ void ColorToolsTest::plotShowsAndPicks() {
     QTest::mouseClick(&canvas, Qt::LeftButton, {}, at.toPoint());
     QCOMPARE(f.main.Text1->text(), QStringLiteral("2"));
     QCOMPARE(f.main.Text_Topics->text(), QStringLiteral("赤"));
-    QCOMPARE(canvas.options().currentEntry, 2);
+    QTRY_COMPARE(canvas.options().currentEntry, 2);
     // A click on empty paper changes nothing.
     QTest::mouseClick(&canvas, Qt::LeftButton, {}, QPoint(2, 2));
     QCOMPARE(f.main.Text1->text(), QStringLiteral("2"));
