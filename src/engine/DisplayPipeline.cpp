@@ -3,6 +3,8 @@
 #include "Munsell.h"
 #include "TextFunctions.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -94,6 +96,11 @@ void FillRgb(DisplayRgb& rgb, int r, int g, int b) {
 }
 
 // Tristimulus values, white Y = 1, of values read in a system that is not L*a*b*-like.
+// The linear light of an RGB entry's channel 0–255: gamma 2.2, no corrections.
+double LinearOfChannel(double channel) {
+    return std::pow(channel / 255, 2.2);
+}
+
 Tristimulus FromValues(const ColorSystemInfo& info, double v1, double v2, double v3) {
     if (!info.chromaticity)
         return {v1 / 100, v2 / 100, v3 / 100};
@@ -105,6 +112,28 @@ Tristimulus FromValues(const ColorSystemInfo& info, double v1, double v2, double
 }
 
 } // namespace
+
+QString GamutTip(const std::array<double, 3>& linear) {
+    static const char16_t names[3] = {u'R', u'G', u'B'};
+    QStringList parts;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const double c = linear[i];
+        if (LinearChannelInGamut(c))
+            continue;
+        const bool below = c < 0;
+        parts.append(QString(QChar(names[i])) +
+                     (below ? QStringLiteral(" が 0 を ") : QStringLiteral(" が 1 を ")) +
+                     QString::number(below ? -c : c - 1, 'f', 4) +
+                     (below ? QStringLiteral(" 下回り") : QStringLiteral(" 上回り")));
+    }
+    if (parts.isEmpty())
+        return {};
+    return parts.join(QStringLiteral("、")) + QStringLiteral("ます");
+}
+
+QString GamutTip(const DisplayResult& result) {
+    return result.done() ? GamutTip(result.linear) : QString();
+}
 
 QString HexPair(int channel) {
     if (channel >= 0 && channel < 256)
@@ -143,9 +172,7 @@ void DisplayColorOfValues(const DisplayParams& params, const ColorSystemInfo* in
     }
 
     out.linear = {r, g, double(b)};
-    out.inGamut = std::all_of(out.linear.begin(), out.linear.end(), [](double c) {
-        return c >= -GamutTolerance && c <= 1 + GamutTolerance;
-    });
+    out.inGamut = std::all_of(out.linear.begin(), out.linear.end(), LinearChannelInGamut);
     r = std::max(r, 0.0);
     g = std::max(g, 0.0);
     b = std::max(b, 0.0f);
@@ -215,6 +242,8 @@ DisplayResult ComputeDisplayColor(const DisplayParams& params, const ValueTexts&
             }
         }
         out.values = {ToSingle(r), ToSingle(g), b};
+        out.linear = {LinearOfChannel(channels[0]), LinearOfChannel(channels[1]),
+                      LinearOfChannel(channels[2])};
         FillRgb(out.rgb, int(channels[0]), int(channels[1]), int(channels[2]));
         return out;
     }
@@ -293,10 +322,7 @@ std::optional<Lab> EntryLab(ColorSystem system, const ValueTexts& texts) {
                  v3 = ReadNumber(checked.texts[2]);
     Lab lab;
     if (info->displayChannels) {
-        auto linear = [](double channel) {
-            return std::pow(channel / 255, 2.2);
-        };
-        lab = LabOf(FromLinearRgb(linear(v1), linear(v2), linear(v3)));
+        lab = LabOf(FromLinearRgb(LinearOfChannel(v1), LinearOfChannel(v2), LinearOfChannel(v3)));
     } else if (info->hueNotation) {
         const MunsellParts& m = checked.munsell;
         const EntryValues values =

@@ -41,11 +41,16 @@ enum class PipelineStatus {
 // The display's gamut: a linear channel outside −0.001 … 1.001 cannot be shown.
 inline constexpr double GamutTolerance = 0.001;
 
+inline bool LinearChannelInGamut(double channel) {
+    return channel >= -GamutTolerance && channel <= 1 + GamutTolerance;
+}
+
 struct DisplayResult {
     PipelineStatus status = PipelineStatus::Done;
     // The linear channels of the display matrix before any clamp, and whether all three
-    // lie inside the gamut (an RGB entry is its own display colour: always inside, its
-    // channels left 0).
+    // lie inside the gamut. An RGB entry is its own display colour, always inside; its
+    // channels are (channel / 255) ^ 2.2, the linear light the colour difference also
+    // takes for it, whatever the gamma and corrections.
     std::array<double, 3> linear{};
     bool inGamut = true;
     EntryValues values;
@@ -69,6 +74,11 @@ DisplayResult ComputeDisplayColor(const DisplayParams& params, const EntryCheck&
 // computes them, without hue correction; an RGB entry through the inverse of the display
 // matrix at gamma 2.2. Nothing for an entry that fails the check.
 std::optional<Lab> EntryLab(ColorSystem system, const ValueTexts& texts);
+
+// For a tool tip: each channel outside the gamut, how far below 0 or above 1 it lies
+// ("G が 0 を 0.0509 下回り、B が 1 を 0.3873 上回ります"); empty when all are inside.
+QString GamutTip(const std::array<double, 3>& linear);
+QString GamutTip(const DisplayResult& result);
 
 // Two upper-case hexadecimal digits of a channel 0–255.
 QString HexPair(int channel);
