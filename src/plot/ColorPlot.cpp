@@ -265,7 +265,7 @@ Scene BuildScene(QSizeF picture, const std::vector<PlotPoint>& points, const Plo
 struct DotStamp {
     struct Texel {
         int dx, dy;
-        int inner, outer;
+        std::uint32_t inner, outer;
     };
     int reach = 0;
     std::vector<Texel> texels;
@@ -276,7 +276,7 @@ struct DotStamp {
         constexpr int Samples = 4;
         for (int dy = -reach; dy <= reach; ++dy) {
             for (int dx = -reach; dx <= reach; ++dx) {
-                int inner = 0, outer = 0;
+                std::uint32_t inner = 0, outer = 0;
                 for (int sy = 0; sy < Samples; ++sy) {
                     for (int sx = 0; sx < Samples; ++sx) {
                         const double u = dx - 0.5 + (sx + 0.5) / Samples;
@@ -287,7 +287,7 @@ struct DotStamp {
                     }
                 }
                 if (outer > 0) {
-                    constexpr int All = Samples * Samples;
+                    constexpr std::uint32_t All = Samples * Samples;
                     texels.push_back(
                         {dx, dy, (inner * 255 + All / 2) / All, (outer * 255 + All / 2) / All});
                 }
@@ -296,18 +296,21 @@ struct DotStamp {
     }
 };
 
-// fill·inner + outline·(outer − inner) + under·(255 − outer), per channel of premultiplied
-// ARGB.
+// fill·inner + outline·(outer − inner) + under·(255 − outer), divided by 255, for each
+// channel of premultiplied ARGB; two channels at a time in 16-bit lanes (the weights add up
+// to 255, so no lane overflows).
 inline std::uint32_t Blend(std::uint32_t fill, std::uint32_t outline, std::uint32_t under,
-                           int inner, int outer) {
-    std::uint32_t result = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-        const int f = int((fill >> shift) & 0xFF), o = int((outline >> shift) & 0xFF),
-                  u = int((under >> shift) & 0xFF);
-        const int c = (f * inner + o * (outer - inner) + u * (255 - outer) + 127) / 255;
-        result |= std::uint32_t(c) << shift;
-    }
-    return result;
+                           std::uint32_t inner, std::uint32_t outer) {
+    constexpr std::uint32_t Lanes = 0x00FF00FF, Half = 0x00800080;
+    const std::uint32_t wo = outer - inner, wu = 255 - outer;
+    std::uint32_t rb = (fill & Lanes) * inner + (outline & Lanes) * wo + (under & Lanes) * wu;
+    std::uint32_t ag =
+        ((fill >> 8) & Lanes) * inner + ((outline >> 8) & Lanes) * wo + ((under >> 8) & Lanes) * wu;
+    rb += Half;
+    ag += Half;
+    rb = ((rb + ((rb >> 8) & Lanes)) >> 8) & Lanes;
+    ag = (ag + ((ag >> 8) & Lanes)) & ~Lanes;
+    return rb | ag;
 }
 
 // The dots are stamped into one layer over the frame and drawn in one go: a painter call per
