@@ -4,6 +4,7 @@
 #include "DeltaECommand.h"
 #include "ExchangeCommands.h"
 #include "FileCommands.h"
+#include "PlotCommand.h"
 #include "PrintCommand.h"
 
 namespace hueloom {
@@ -19,6 +20,7 @@ std::vector<std::unique_ptr<Command>> AllCommands() {
     commands.push_back(std::make_unique<ImportCommand>());
     commands.push_back(std::make_unique<ExportCommand>());
     commands.push_back(std::make_unique<DeltaECommand>());
+    commands.push_back(std::make_unique<PlotCommand>());
     return commands;
 }
 

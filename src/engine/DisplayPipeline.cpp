@@ -22,9 +22,7 @@ bool AllFinite(std::initializer_list<double> values) {
     return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
 }
 
-struct Tristimulus {
-    double X = 0, Y = 0, Z = 0;
-};
+using Tristimulus = Xyz;
 
 Tristimulus FromLab(double lightness, double a, double b) {
     const double f = (lightness + 16) / 116;
@@ -281,11 +279,13 @@ DisplayResult ComputeDisplayColor(const DisplayParams& params, const EntryCheck&
 
 namespace {
 
+// The CIE constants of L*a*b*'s linear part near black.
+constexpr double Epsilon = 216.0 / 24389;
+constexpr double Kappa = 24389.0 / 27;
+
 // CIE L*a*b* of tristimulus values scaled to a white of Y = 1.
 Lab LabOf(const Tristimulus& t) {
     auto f = [](double ratio) {
-        constexpr double Epsilon = 216.0 / 24389;
-        constexpr double Kappa = 24389.0 / 27;
         return ratio > Epsilon ? std::cbrt(ratio) : (Kappa * ratio + 16) / 116;
     };
     const double fx = f(t.X / (Xn / 100)), fy = f(t.Y / (Yn / 100)), fz = f(t.Z / (Zn / 100));
@@ -311,32 +311,78 @@ Tristimulus FromLinearRgb(double r, double g, double b) {
             i[6] * r + i[7] * g + i[8] * b};
 }
 
-} // namespace
+// X, Y, Z of L*a*b* values by the CIE inverse, white Y = 1.
+Xyz XyzOfLab(const Lab& lab) {
+    const double fy = (lab.L + 16) / 116;
+    const double fx = fy + lab.a / 500, fz = fy - lab.b / 200;
+    auto ratio = [&](double f) {
+        const double cube = f * f * f;
+        return cube > Epsilon ? cube : (116 * f - 16) / Kappa;
+    };
+    const double yr = lab.L > Kappa * Epsilon ? fy * fy * fy : lab.L / Kappa;
+    return {ratio(fx) * Xn / 100, yr * Yn / 100, ratio(fz) * Zn / 100};
+}
 
-std::optional<Lab> EntryLab(ColorSystem system, const ValueTexts& texts) {
+// Both forms of a checked entry; either may have left the finite numbers.
+std::optional<MeasuredColor> MeasureEntry(ColorSystem system, const ValueTexts& texts) {
     const EntryCheck checked = ValidateEntry(system, texts);
     const ColorSystemInfo* info = SystemInfo(system);
     if (!checked.valid() || !info)
         return std::nullopt;
     const double v1 = ReadNumber(checked.texts[0]), v2 = ReadNumber(checked.texts[1]),
                  v3 = ReadNumber(checked.texts[2]);
-    Lab lab;
+    MeasuredColor color;
     if (info->displayChannels) {
-        lab = LabOf(FromLinearRgb(LinearOfChannel(v1), LinearOfChannel(v2), LinearOfChannel(v3)));
-    } else if (info->hueNotation) {
-        const MunsellParts& m = checked.munsell;
-        const EntryValues values =
-            MunsellLabValues(checked.hueNumber, MunsellFamilyNumber(m.MunsellFamily),
-                             m.MunsellValue, m.MunsellChroma, 0);
-        lab = {values.V1, values.V2, values.V3};
+        color.xyz =
+            FromLinearRgb(LinearOfChannel(v1), LinearOfChannel(v2), LinearOfChannel(v3));
+        color.lab = LabOf(color.xyz);
     } else if (info->labLike) {
-        lab = {v1, v2, v3};
+        if (info->hueNotation) {
+            const MunsellParts& m = checked.munsell;
+            const EntryValues values =
+                MunsellLabValues(checked.hueNumber, MunsellFamilyNumber(m.MunsellFamily),
+                                 m.MunsellValue, m.MunsellChroma, 0);
+            color.lab = {values.V1, values.V2, values.V3};
+        } else {
+            color.lab = {v1, v2, v3};
+        }
+        color.xyz = XyzOfLab(color.lab);
     } else {
-        lab = LabOf(FromValues(*info, v1, v2, v3));
+        color.xyz = FromValues(*info, v1, v2, v3);
+        color.lab = LabOf(color.xyz);
     }
-    if (!AllFinite({lab.L, lab.a, lab.b}))
+    return color;
+}
+
+bool Finite(const Lab& lab) {
+    return AllFinite({lab.L, lab.a, lab.b});
+}
+
+bool Finite(const Xyz& xyz) {
+    return AllFinite({xyz.X, xyz.Y, xyz.Z});
+}
+
+} // namespace
+
+std::optional<MeasuredColor> EntryMeasuredColor(ColorSystem system, const ValueTexts& texts) {
+    const std::optional<MeasuredColor> color = MeasureEntry(system, texts);
+    if (!color || !Finite(color->lab) || !Finite(color->xyz))
         return std::nullopt;
-    return lab;
+    return color;
+}
+
+std::optional<Lab> EntryLab(ColorSystem system, const ValueTexts& texts) {
+    const std::optional<MeasuredColor> color = MeasureEntry(system, texts);
+    if (!color || !Finite(color->lab))
+        return std::nullopt;
+    return color->lab;
+}
+
+std::optional<Xyz> EntryXyz(ColorSystem system, const ValueTexts& texts) {
+    const std::optional<MeasuredColor> color = MeasureEntry(system, texts);
+    if (!color || !Finite(color->xyz))
+        return std::nullopt;
+    return color->xyz;
 }
 
 } // namespace hueloom

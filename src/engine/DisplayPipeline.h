@@ -70,10 +70,25 @@ DisplayResult ComputeDisplayColor(const DisplayParams& params, const ValueTexts&
 // normal form, the check's reading of them stands and they are not read again.
 DisplayResult ComputeDisplayColor(const DisplayParams& params, const EntryCheck& checked);
 
-// The L*a*b* (D65) of an entry as its values are measured: X, Y and Z as the pipeline
+// Tristimulus values (D65) scaled to a white of Y = 1.
+struct Xyz {
+    double X = 0, Y = 0, Z = 0;
+};
+
+// An entry's colour as its values are measured, both ways: X, Y and Z as the pipeline
 // computes them, without hue correction; an RGB entry through the inverse of the display
-// matrix at gamma 2.2. Nothing for an entry that fails the check.
+// matrix at gamma 2.2; L*a*b* and Munsell entries (through their L*a*b*) by the CIE inverse.
+struct MeasuredColor {
+    Xyz xyz;
+    Lab lab;
+};
+// Nothing for an entry that fails the check or whose numbers do not stay finite.
+std::optional<MeasuredColor> EntryMeasuredColor(ColorSystem system, const ValueTexts& texts);
+
+// The L*a*b* (D65) of an entry as measured. Nothing for an entry that fails the check.
 std::optional<Lab> EntryLab(ColorSystem system, const ValueTexts& texts);
+// The X, Y, Z of an entry as measured. Nothing for an entry that fails the check.
+std::optional<Xyz> EntryXyz(ColorSystem system, const ValueTexts& texts);
 
 // For a tool tip: each channel outside the gamut, how far below 0 or above 1 it lies
 // ("G が 0 を 0.0509 下回り、B が 1 を 0.3873 上回ります"); empty when all are inside.

@@ -449,7 +449,7 @@ void TestCli::help() {
             commands.append(QString::fromUtf8(line.trimmed().split(' ').front()));
     }
     QCOMPARE(commands, (QStringList{"convert", "list", "check", "settings", "search", "print",
-                                    "import", "export", "delta-e"}));
+                                    "import", "export", "delta-e", "plot"}));
     for (const QString& command : commands) {
         // --help or -h anywhere among the words, whatever else they say.
         for (const QStringList& words :
