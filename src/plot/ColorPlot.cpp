@@ -234,10 +234,16 @@ Scene BuildScene(QSizeF picture, const std::vector<PlotPoint>& points, const Plo
                 continue;
             const QPointF unit = (at - white) / outward.length();
             scene.wavelengthTicks.push_back(QLineF(at, at + unit * 5));
-            const Anchor anchor = unit.x() < -0.3  ? Anchor::End
-                                  : unit.x() > 0.3 ? Anchor::Start
-                                                   : Anchor::Middle;
-            scene.wavelengthLabels.push_back({at + unit * 12, QString::number(nm), anchor});
+            // Outside the locus, unless that is past the frame's edge (500 nm lies close to
+            // x = 0): then inside.
+            const QPointF outside = at + unit * 12;
+            const bool fits =
+                frame.adjusted(24, 10, -24, -10).contains(outside) || !frame.contains(at);
+            const QPointF direction = fits ? unit : -unit;
+            const Anchor anchor = direction.x() < -0.3  ? Anchor::End
+                                  : direction.x() > 0.3 ? Anchor::Start
+                                                        : Anchor::Middle;
+            scene.wavelengthLabels.push_back({at + direction * 12, QString::number(nm), anchor});
         }
         scene.triangle << fit.toPixel(SrgbRedPoint) << fit.toPixel(SrgbGreenPoint)
                        << fit.toPixel(SrgbBluePoint);
