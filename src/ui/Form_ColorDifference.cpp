@@ -151,7 +151,8 @@ void Form_ColorDifference::Open(int first, int second, const QPoint& topLeft) {
     ShowSide(sides_[0]);
     ShowSide(sides_[1]);
     ShowDifference();
-    OpenSmallWindow(this, [topLeft] { return topLeft; });
+    adjustSize();
+    OpenSmallWindow(this, [this, topLeft] { return KeptOnScreen(this, topLeft); });
 }
 
 void Form_ColorDifference::Reload() {

@@ -201,7 +201,7 @@ Form_Plot::Form_Plot(AppModel& model, QWidget* parent)
 
 void Form_Plot::Open(const QPoint& topLeft) {
     Reload();
-    OpenSmallWindow(this, [topLeft] { return topLeft; });
+    OpenSmallWindow(this, [this, topLeft] { return KeptOnScreen(this, topLeft); });
 }
 
 void Form_Plot::Reload() {

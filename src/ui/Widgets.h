@@ -88,6 +88,10 @@ template <typename W> W* Named(W* widget, const char* name) {
     return widget;
 }
 
+// topLeft moved just enough for a window of its size to lie whole on the screen there (the
+// top-left corner wins where the window is larger than the screen).
+QPoint KeptOnScreen(const QWidget* window, QPoint topLeft);
+
 // A call for a window that follows the model: runs reload once, after the events of the
 // moment, and only while the window is shown, so a burst of changes costs one reload.
 std::function<void()> CoalescedReload(QWidget* window, std::function<void()> reload);
