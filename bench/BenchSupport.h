@@ -34,19 +34,31 @@ struct LabInput {
     double L, a, b;
 };
 
+struct XyzOutput {
+    double x, y, z;
+};
+
+// The pipeline's L*a*b* → X, Y, Z alone: the cube rule on doubles, white Y = 1.
+inline XyzOutput BareLabToXyz(const LabInput& in) {
+    const double f = (in.L + 16) / 116;
+    XyzOutput out{std::pow(in.a / 500 + f, 3) * 95.0444 / 100, std::pow(f, 3),
+                  std::pow(f - in.b / 200, 3) * 108.9814 / 100};
+    if (out.y <= 0.008856)
+        out.y = in.L / 903.29;
+    return out;
+}
+
 // The arithmetic of the pipeline's L*a*b* case without its texts, checks and precision
 // rules: the cube rule, the matrix, the gamma and the rounding, all on doubles. Returns
-// R + 256·G + 65536·B.
-inline std::uint32_t BareLabToRgb(const LabInput& in, double gamma) {
-    const double f = (in.L + 16) / 116;
-    const double x = std::pow(in.a / 500 + f, 3) * 95.0444 / 100;
-    double y = std::pow(f, 3);
-    const double z = std::pow(f - in.b / 200, 3) * 108.9814 / 100;
-    if (y <= 0.008856)
-        y = in.L / 903.29;
+// R + 256·G + 65536·B; inGamut, when given, receives whether the matrix's channels lie in
+// −0.001 … 1.001.
+inline std::uint32_t BareLabToRgb(const LabInput& in, double gamma, bool* inGamut = nullptr) {
+    const auto [x, y, z] = BareLabToXyz(in);
     double rgb[3] = {3.5064 * x - 1.74 * y - 0.5441 * z, -1.069 * x + 1.9777 * y + 0.0352 * z,
                      0.0563 * x - 0.197 * y + 1.0511 * z};
     std::uint32_t packed = 0;
+    if (inGamut)
+        *inGamut = std::all_of(rgb, rgb + 3, [](double c) { return c >= -0.001 && c <= 1.001; });
     for (int i = 0; i < 3; ++i) {
         double c = std::max(rgb[i], 0.0);
         if (c > 0)

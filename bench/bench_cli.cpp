@@ -65,7 +65,7 @@ bool BareCsvLoop(const char* inPath, const char* outPath) {
             std::fclose(out);
         return false;
     }
-    static const char header[] = "item,type,v1,v2,v3,hex,r,g,b,error\r\n";
+    static const char header[] = "item,type,v1,v2,v3,hex,r,g,b,error,in_gamut\r\n";
     std::fwrite(header, 1, sizeof header - 1, out);
     char line[4096];
     char row[4200];
@@ -91,11 +91,12 @@ bool BareCsvLoop(const char* inPath, const char* outPath) {
         }
         const bench::LabInput lab{std::strtof(fields[2], nullptr), std::strtof(fields[3], nullptr),
                                   std::strtof(fields[4], nullptr)};
-        const std::uint32_t c = bench::BareLabToRgb(lab, 2.2);
+        bool inGamut = false;
+        const std::uint32_t c = bench::BareLabToRgb(lab, 2.2, &inGamut);
         const unsigned r = c & 255, g = c >> 8 & 255, b = c >> 16 & 255;
-        const int length =
-            std::snprintf(row, sizeof row, "%s,%s,%s,%s,%s,%02X%02X%02X,%u,%u,%u,\r\n", fields[0],
-                          fields[1], fields[2], fields[3], fields[4], r, g, b, r, g, b);
+        const int length = std::snprintf(
+            row, sizeof row, "%s,%s,%s,%s,%s,%02X%02X%02X,%u,%u,%u,,%d\r\n", fields[0], fields[1],
+            fields[2], fields[3], fields[4], r, g, b, r, g, b, int(inGamut));
         std::fwrite(row, 1, std::size_t(length), out);
     }
     const bool ok = !std::ferror(in) && !std::ferror(out);

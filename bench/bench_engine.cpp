@@ -1,8 +1,10 @@
 // What users wait for in the colour engine: one display colour (the pipeline alone, and the
 // whole display request with its entry check), and a batch of CSV rows in-process and
 // through the command-line tool. Each per-call figure carries its ratio to a bare
-// Lab→XYZ→RGB loop timed in the same run.
+// Lab→XYZ→RGB loop timed in the same run; CIEDE2000 of one pair its ratio to the bare
+// Lab→XYZ of one colour.
 #include "BenchSupport.h"
+#include "ColorDifference.h"
 #include "ConvertCommand.h"
 #include "DisplayPipeline.h"
 #include "EntryDisplay.h"
@@ -120,6 +122,40 @@ void BM_BareLabToRgb(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BareLabToRgb);
+
+// CIEDE2000 of one pair beside the bare L*a*b* → X, Y, Z of one colour, on pairs that go
+// round the hue circle (the published test data's kinds: near-neutral, across 0°/360°).
+void BM_DeltaE2000(benchmark::State& state) {
+    std::vector<hueloom::Lab> colours;
+    for (int i = 0; i < 64; ++i) {
+        const double hue = i * 0.7, chroma = (i % 8) * 9.5 + 0.05;
+        colours.push_back({20.0 + (i * 37) % 70, chroma * std::cos(hue), chroma * std::sin(hue)});
+    }
+    std::size_t next = 0;
+    const double start = ThreadNanoseconds();
+    for (auto _ : state) {
+        const hueloom::Lab& first = colours[next];
+        const hueloom::Lab& second = colours[(next + 1) % colours.size()];
+        double difference = hueloom::DeltaE2000(first, second);
+        benchmark::DoNotOptimize(difference);
+        next = next + 1 == colours.size() ? 0 : next + 1;
+    }
+    const double measured = (ThreadNanoseconds() - start) / double(state.iterations());
+    const std::int64_t n = std::max<std::int64_t>(state.iterations(), 200000);
+    const double baselineStart = ThreadNanoseconds();
+    for (std::int64_t i = 0; i < n; ++i) {
+        const hueloom::Lab& c = colours[std::size_t(i) % colours.size()];
+        LabInput in{c.L, c.a, c.b};
+        benchmark::DoNotOptimize(in);
+        bench::XyzOutput xyz = bench::BareLabToXyz(in);
+        benchmark::DoNotOptimize(xyz);
+    }
+    const double baseline = (ThreadNanoseconds() - baselineStart) / double(n);
+    state.counters["baseline_ns"] = baseline;
+    state.counters["ratio"] = measured / baseline;
+    state.counters["target_ratio"] = 3;
+}
+BENCHMARK(BM_DeltaE2000);
 
 // Rows of every system, about one in twenty bad, some items quoted, some types full-width.
 // Rows first to first + rows - 1; the header comes with row 0.

@@ -4,6 +4,8 @@
 #include "ListPrinter.h"
 #include "PrintLines.h"
 
+#include "QtBenchmarkMain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
@@ -49,9 +51,5 @@ BENCHMARK(BM_PrintFullDocumentToPdf)->Unit(benchmark::kMillisecond)->Iterations(
 } // namespace
 
 int main(int argc, char** argv) {
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksWithQt<QGuiApplication>(argc, argv);
 }

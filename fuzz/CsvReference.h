@@ -121,7 +121,7 @@ inline QByteArray ConvertCsv(const QByteArray& input, const hueloom::DisplayPara
     if (!csv.refused.isEmpty())
         return {};
     const QStringList header = {"item", "type", "v1", "v2", "v3"};
-    QByteArray out = "item,type,v1,v2,v3,hex,r,g,b,error\r\n";
+    QByteArray out = "item,type,v1,v2,v3,hex,r,g,b,error,in_gamut\r\n";
     for (std::size_t i = 0; i < csv.rows.size(); ++i) {
         const QStringList& row = csv.rows[i];
         if (i == 0 && row == header)
@@ -136,7 +136,7 @@ inline QByteArray ConvertCsv(const QByteArray& input, const hueloom::DisplayPara
         const auto system = hueloom::SystemFromTypeText(cell(1));
         if (!system) {
             fields << texts[0] << texts[1] << texts[2] << QString() << QString() << QString()
-                   << QString() << QStringLiteral("表色系が不正です");
+                   << QString() << QStringLiteral("表色系が不正です") << QString();
             *hadErrors = true;
         } else {
             const hueloom::EntryDisplay shown = hueloom::ConvertEntry(parameters, *system, texts);
@@ -145,10 +145,11 @@ inline QByteArray ConvertCsv(const QByteArray& input, const hueloom::DisplayPara
             if (shown.shown()) {
                 const hueloom::DisplayRgb& rgb = shown.result.rgb;
                 fields << rgb.HexText << QString::number(rgb.R) << QString::number(rgb.G)
-                       << QString::number(rgb.B) << QString();
+                       << QString::number(rgb.B) << QString()
+                       << QString(shown.result.inGamut ? u'1' : u'0');
             } else {
                 fields << QString() << QString() << QString() << QString()
-                       << shown.messages.join(QStringLiteral(" / "));
+                       << shown.messages.join(QStringLiteral(" / ")) << QString();
                 *hadErrors = true;
             }
         }

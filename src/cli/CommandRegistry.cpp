@@ -1,8 +1,10 @@
 #include "CommandRegistry.h"
 
 #include "ConvertCommand.h"
+#include "DeltaECommand.h"
 #include "ExchangeCommands.h"
 #include "FileCommands.h"
+#include "PlotCommand.h"
 #include "PrintCommand.h"
 
 namespace hueloom {
@@ -17,6 +19,8 @@ std::vector<std::unique_ptr<Command>> AllCommands() {
     commands.push_back(std::make_unique<PrintCommand>());
     commands.push_back(std::make_unique<ImportCommand>());
     commands.push_back(std::make_unique<ExportCommand>());
+    commands.push_back(std::make_unique<DeltaECommand>());
+    commands.push_back(std::make_unique<PlotCommand>());
     return commands;
 }
 

@@ -67,7 +67,7 @@ public:
             out.put(',');
             out.putInt(channel);
         }
-        out.put(",\r\n");
+        out.put(shown.result.inGamut ? ",,1\r\n" : ",,0\r\n");
         return true;
     }
 
@@ -95,11 +95,11 @@ private:
         PutCsvField(out, texts[2]);
     }
 
-    // Empty colour columns and the error.
+    // Empty colour columns, the error and an empty in_gamut.
     static void PutError(Utf8Writer& out, const QString& error) {
         out.put(",,,,,");
         PutCsvField(out, error);
-        out.put("\r\n");
+        out.put(",\r\n");
     }
 
     std::optional<ColorSystem> systemOf(QByteArrayView type) {
@@ -132,7 +132,7 @@ CsvBatch ConvertCsvStream(QIODevice& input, const DisplayParams& parameters, Utf
     CsvBatch batch;
     CsvReader reader(input);
     CsvRowConverter converter(parameters);
-    out.put("item,type,v1,v2,v3,hex,r,g,b,error\r\n");
+    out.put("item,type,v1,v2,v3,hex,r,g,b,error,in_gamut\r\n");
     for (bool first = true; reader.next(); first = false) {
         if (first && IsInputHeader(reader))
             continue;
@@ -222,8 +222,19 @@ void PutEntryJson(Utf8Writer& out, const EntryDisplay& shown) {
         channels.put(',');
         channels.putInt(rgb.B);
         channels.put(']');
+        json.boolean("inGamut", shown.result.inGamut);
+        // Blue is held in single precision by the pipeline, and written so.
+        const std::array<double, 3>& linear = shown.result.linear;
+        Utf8Writer& clipped = json.key("clipped");
+        clipped.put('[');
+        PutJsonNumber(clipped, linear[0]);
+        clipped.put(',');
+        PutJsonNumber(clipped, linear[1]);
+        clipped.put(',');
+        PutJsonNumber(clipped, float(linear[2]));
+        clipped.put(']');
     } else {
-        json.null("values").null("hex").null("rgb");
+        json.null("values").null("hex").null("rgb").null("inGamut").null("clipped");
     }
     json.end();
     out.put('\n');

@@ -22,7 +22,7 @@ struct CsvBatch {
 };
 
 // The batch conversion of CSV rows item,type,v1,v2,v3 into rows
-// item,type,v1,v2,v3,hex,r,g,b,error, read, converted and written row by row. When the
+// item,type,v1,v2,v3,hex,r,g,b,error,in_gamut, read, converted and written row by row. When the
 // input is refused, what the writer still buffers is left to the caller to drop.
 CsvBatch ConvertCsvStream(QIODevice& input, const DisplayParams& parameters, Utf8Writer& out);
 

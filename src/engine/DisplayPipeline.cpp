@@ -3,6 +3,8 @@
 #include "Munsell.h"
 #include "TextFunctions.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -20,9 +22,7 @@ bool AllFinite(std::initializer_list<double> values) {
     return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
 }
 
-struct Tristimulus {
-    double X = 0, Y = 0, Z = 0;
-};
+using Tristimulus = Xyz;
 
 Tristimulus FromLab(double lightness, double a, double b) {
     const double f = (lightness + 16) / 116;
@@ -94,6 +94,11 @@ void FillRgb(DisplayRgb& rgb, int r, int g, int b) {
 }
 
 // Tristimulus values, white Y = 1, of values read in a system that is not L*a*b*-like.
+// The linear light of an RGB entry's channel 0–255: gamma 2.2, no corrections.
+double LinearOfChannel(double channel) {
+    return std::pow(channel / 255, 2.2);
+}
+
 Tristimulus FromValues(const ColorSystemInfo& info, double v1, double v2, double v3) {
     if (!info.chromaticity)
         return {v1 / 100, v2 / 100, v3 / 100};
@@ -105,6 +110,28 @@ Tristimulus FromValues(const ColorSystemInfo& info, double v1, double v2, double
 }
 
 } // namespace
+
+QString GamutTip(const std::array<double, 3>& linear) {
+    static const char16_t names[3] = {u'R', u'G', u'B'};
+    QStringList parts;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const double c = linear[i];
+        if (LinearChannelInGamut(c))
+            continue;
+        const bool below = c < 0;
+        parts.append(QString(QChar(names[i])) +
+                     (below ? QStringLiteral(" が 0 を ") : QStringLiteral(" が 1 を ")) +
+                     QString::number(below ? -c : c - 1, 'f', 4) +
+                     (below ? QStringLiteral(" 下回り") : QStringLiteral(" 上回り")));
+    }
+    if (parts.isEmpty())
+        return {};
+    return parts.join(QStringLiteral("、")) + QStringLiteral("ます");
+}
+
+QString GamutTip(const DisplayResult& result) {
+    return result.done() ? GamutTip(result.linear) : QString();
+}
 
 QString HexPair(int channel) {
     if (channel >= 0 && channel < 256)
@@ -142,6 +169,8 @@ void DisplayColorOfValues(const DisplayParams& params, const ColorSystemInfo* in
         return;
     }
 
+    out.linear = {r, g, double(b)};
+    out.inGamut = std::all_of(out.linear.begin(), out.linear.end(), LinearChannelInGamut);
     r = std::max(r, 0.0);
     g = std::max(g, 0.0);
     b = std::max(b, 0.0f);
@@ -211,6 +240,8 @@ DisplayResult ComputeDisplayColor(const DisplayParams& params, const ValueTexts&
             }
         }
         out.values = {ToSingle(r), ToSingle(g), b};
+        out.linear = {LinearOfChannel(channels[0]), LinearOfChannel(channels[1]),
+                      LinearOfChannel(channels[2])};
         FillRgb(out.rgb, int(channels[0]), int(channels[1]), int(channels[2]));
         return out;
     }
@@ -244,6 +275,114 @@ DisplayResult ComputeDisplayColor(const DisplayParams& params, const EntryCheck&
                                   params.HueCorrection);
     DisplayColorOfValues(params, info, out);
     return out;
+}
+
+namespace {
+
+// The CIE constants of L*a*b*'s linear part near black.
+constexpr double Epsilon = 216.0 / 24389;
+constexpr double Kappa = 24389.0 / 27;
+
+// CIE L*a*b* of tristimulus values scaled to a white of Y = 1.
+Lab LabOf(const Tristimulus& t) {
+    auto f = [](double ratio) {
+        return ratio > Epsilon ? std::cbrt(ratio) : (Kappa * ratio + 16) / 116;
+    };
+    const double fx = f(t.X / (Xn / 100)), fy = f(t.Y / (Yn / 100)), fz = f(t.Z / (Zn / 100));
+    return {116 * fy - 16, 500 * (fx - fy), 200 * (fy - fz)};
+}
+
+// The display matrix's inverse: linear display channels back to X, Y, Z.
+Tristimulus FromLinearRgb(double r, double g, double b) {
+    static const std::array<double, 9> inverse = [] {
+        const double m[9] = {3.5064, -1.74,  -0.5441, -1.069, 1.9777,
+                             0.0352, 0.0563, -0.197,  1.0511};
+        const double det = m[0] * (m[4] * m[8] - m[5] * m[7]) - m[1] * (m[3] * m[8] - m[5] * m[6]) +
+                           m[2] * (m[3] * m[7] - m[4] * m[6]);
+        return std::array<double, 9>{
+            (m[4] * m[8] - m[5] * m[7]) / det, (m[2] * m[7] - m[1] * m[8]) / det,
+            (m[1] * m[5] - m[2] * m[4]) / det, (m[5] * m[6] - m[3] * m[8]) / det,
+            (m[0] * m[8] - m[2] * m[6]) / det, (m[2] * m[3] - m[0] * m[5]) / det,
+            (m[3] * m[7] - m[4] * m[6]) / det, (m[1] * m[6] - m[0] * m[7]) / det,
+            (m[0] * m[4] - m[1] * m[3]) / det};
+    }();
+    const auto& i = inverse;
+    return {i[0] * r + i[1] * g + i[2] * b, i[3] * r + i[4] * g + i[5] * b,
+            i[6] * r + i[7] * g + i[8] * b};
+}
+
+// X, Y, Z of L*a*b* values by the CIE inverse, white Y = 1.
+Xyz XyzOfLab(const Lab& lab) {
+    const double fy = (lab.L + 16) / 116;
+    const double fx = fy + lab.a / 500, fz = fy - lab.b / 200;
+    auto ratio = [&](double f) {
+        const double cube = f * f * f;
+        return cube > Epsilon ? cube : (116 * f - 16) / Kappa;
+    };
+    const double yr = lab.L > Kappa * Epsilon ? fy * fy * fy : lab.L / Kappa;
+    return {ratio(fx) * Xn / 100, yr * Yn / 100, ratio(fz) * Zn / 100};
+}
+
+// Both forms of a checked entry; either may have left the finite numbers.
+std::optional<MeasuredColor> MeasureEntry(ColorSystem system, const ValueTexts& texts) {
+    const EntryCheck checked = ValidateEntry(system, texts);
+    const ColorSystemInfo* info = SystemInfo(system);
+    if (!checked.valid() || !info)
+        return std::nullopt;
+    const double v1 = ReadNumber(checked.texts[0]), v2 = ReadNumber(checked.texts[1]),
+                 v3 = ReadNumber(checked.texts[2]);
+    MeasuredColor color;
+    if (info->displayChannels) {
+        color.xyz =
+            FromLinearRgb(LinearOfChannel(v1), LinearOfChannel(v2), LinearOfChannel(v3));
+        color.lab = LabOf(color.xyz);
+    } else if (info->labLike) {
+        if (info->hueNotation) {
+            const MunsellParts& m = checked.munsell;
+            const EntryValues values =
+                MunsellLabValues(checked.hueNumber, MunsellFamilyNumber(m.MunsellFamily),
+                                 m.MunsellValue, m.MunsellChroma, 0);
+            color.lab = {values.V1, values.V2, values.V3};
+        } else {
+            color.lab = {v1, v2, v3};
+        }
+        color.xyz = XyzOfLab(color.lab);
+    } else {
+        color.xyz = FromValues(*info, v1, v2, v3);
+        color.lab = LabOf(color.xyz);
+    }
+    return color;
+}
+
+bool Finite(const Lab& lab) {
+    return AllFinite({lab.L, lab.a, lab.b});
+}
+
+bool Finite(const Xyz& xyz) {
+    return AllFinite({xyz.X, xyz.Y, xyz.Z});
+}
+
+} // namespace
+
+std::optional<MeasuredColor> EntryMeasuredColor(ColorSystem system, const ValueTexts& texts) {
+    const std::optional<MeasuredColor> color = MeasureEntry(system, texts);
+    if (!color || !Finite(color->lab) || !Finite(color->xyz))
+        return std::nullopt;
+    return color;
+}
+
+std::optional<Lab> EntryLab(ColorSystem system, const ValueTexts& texts) {
+    const std::optional<MeasuredColor> color = MeasureEntry(system, texts);
+    if (!color || !Finite(color->lab))
+        return std::nullopt;
+    return color->lab;
+}
+
+std::optional<Xyz> EntryXyz(ColorSystem system, const ValueTexts& texts) {
+    const std::optional<MeasuredColor> color = MeasureEntry(system, texts);
+    if (!color || !Finite(color->xyz))
+        return std::nullopt;
+    return color->xyz;
 }
 
 } // namespace hueloom

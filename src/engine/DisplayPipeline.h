@@ -1,10 +1,13 @@
 #pragma once
 
+#include "ColorDifference.h"
 #include "ColorSystem.h"
 #include "EntryCheck.h"
 #include "EntryTypes.h"
 
+#include <array>
 #include <cstdint>
+#include <optional>
 
 namespace hueloom {
 
@@ -35,8 +38,21 @@ enum class PipelineStatus {
     Overflow,         // a value past the range of its type; nothing is changed
 };
 
+// The display's gamut: a linear channel outside −0.001 … 1.001 cannot be shown.
+inline constexpr double GamutTolerance = 0.001;
+
+inline bool LinearChannelInGamut(double channel) {
+    return channel >= -GamutTolerance && channel <= 1 + GamutTolerance;
+}
+
 struct DisplayResult {
     PipelineStatus status = PipelineStatus::Done;
+    // The linear channels of the display matrix before any clamp, and whether all three
+    // lie inside the gamut. An RGB entry is its own display colour, always inside; its
+    // channels are (channel / 255) ^ 2.2, the linear light the colour difference also
+    // takes for it, whatever the gamma and corrections.
+    std::array<double, 3> linear{};
+    bool inGamut = true;
     EntryValues values;
     DisplayRgb rgb;
     QString WhitePoint;
@@ -53,6 +69,31 @@ DisplayResult ComputeDisplayColor(const DisplayParams& params, const ValueTexts&
 // The same on the texts of an entry that passed the check. When they were already in their
 // normal form, the check's reading of them stands and they are not read again.
 DisplayResult ComputeDisplayColor(const DisplayParams& params, const EntryCheck& checked);
+
+// Tristimulus values (D65) scaled to a white of Y = 1.
+struct Xyz {
+    double X = 0, Y = 0, Z = 0;
+};
+
+// An entry's colour as its values are measured, both ways: X, Y and Z as the pipeline
+// computes them, without hue correction; an RGB entry through the inverse of the display
+// matrix at gamma 2.2; L*a*b* and Munsell entries (through their L*a*b*) by the CIE inverse.
+struct MeasuredColor {
+    Xyz xyz;
+    Lab lab;
+};
+// Nothing for an entry that fails the check or whose numbers do not stay finite.
+std::optional<MeasuredColor> EntryMeasuredColor(ColorSystem system, const ValueTexts& texts);
+
+// The L*a*b* (D65) of an entry as measured. Nothing for an entry that fails the check.
+std::optional<Lab> EntryLab(ColorSystem system, const ValueTexts& texts);
+// The X, Y, Z of an entry as measured. Nothing for an entry that fails the check.
+std::optional<Xyz> EntryXyz(ColorSystem system, const ValueTexts& texts);
+
+// For a tool tip: each channel outside the gamut, how far below 0 or above 1 it lies
+// ("G が 0 を 0.0509 下回り、B が 1 を 0.3873 上回ります"); empty when all are inside.
+QString GamutTip(const std::array<double, 3>& linear);
+QString GamutTip(const DisplayResult& result);
 
 // Two upper-case hexadecimal digits of a channel 0–255.
 QString HexPair(int channel);

@@ -55,4 +55,8 @@ QString ValueCopyText(const ValueCopySource& s) {
     return text;
 }
 
+std::optional<Lab> RecordLab(const ColorRecord& record) {
+    return EntryLab(record.System, {record.Value1, record.Value2, record.Value3});
+}
+
 } // namespace hueloom

@@ -29,4 +29,7 @@ struct ValueCopySource {
 };
 QString ValueCopyText(const ValueCopySource& source);
 
+// A stored entry's L*a*b* as measured (EntryLab on its own system and value texts).
+std::optional<Lab> RecordLab(const ColorRecord& record);
+
 } // namespace hueloom

@@ -341,4 +341,15 @@ WriteResult AppModel::WriteBackup() const {
     return WriteBackupFile(state_.BackupPath(), state_.records);
 }
 
+QString AppModel::DocumentPathAs(const QString& suffix) const {
+    const QString document = state_.session.DocumentPath;
+    if (document.isEmpty())
+        return {};
+    const QFileInfo file(document);
+    const QString base = file.suffix().compare(u"hl", Qt::CaseInsensitive) == 0
+                             ? document.chopped(file.suffix().size() + 1)
+                             : document;
+    return base + suffix;
+}
+
 } // namespace hueloom

@@ -117,6 +117,9 @@ public:
     void ChooseSystem(ColorSystem system);
     void ChooseBackground(double color);
 
+    // The document's path with its .hl ending replaced by suffix (".xlsx"), or suffix added
+    // when it has none; empty while the document has no file.
+    QString DocumentPathAs(const QString& suffix) const;
     // DefaultFolder/新規(k).hl with the lowest k whose file does not exist.
     QString NewDocumentPath() const;
     // The change check: sets DiffersFromFile and returns it.

@@ -13,7 +13,8 @@ AppWindows::AppWindows(AppState& state, Dialogs& dialogs)
       printCommands_(context_), sheetCommands_(context_, entryView_, documentCommands_),
       exportItems_(new FormExcelOut(state.ExportOptions, &form_)),
       folders_(new Form_Folders(model_, &form_)), version_(new Form_Version(&form_)),
-      folderCommands_(context_, *folders_) {
+      folderCommands_(context_, *folders_), difference_(new Form_ColorDifference(model_, &form_)),
+      plot_(new Form_Plot(model_, &form_)), colorToolCommands_(context_, entryView_) {
     Connect();
     Startup();
 }
@@ -104,6 +105,17 @@ void AppWindows::Connect() {
     QObject::connect(
         f, &Form_RGB::fileDropped, w, [d](const QString& path) { d->OpenPath(path); },
         Qt::QueuedConnection);
+    ColorToolCommands* t = &colorToolCommands_;
+    QObject::connect(f, &Form_RGB::differenceChosen, w, [this, t] {
+        if (const auto pair = t->DifferencePair())
+            difference_->Open(pair->first, pair->second, BesideMainWindow(&form_));
+    });
+    QObject::connect(f, &Form_RGB::plotChosen, w,
+                     [this] { plot_->Open(BesideMainWindow(&form_)); });
+    QObject::connect(plot_, &Form_Plot::entryClicked, w, [t](int number) { t->GoTo(number); });
+    QObject::connect(plot_, &Form_Plot::saveRequested, w, [t, plot = plot_] {
+        t->SavePicture([plot](bool svg) { return plot->Picture(svg); });
+    });
     QObject::connect(options_, &Option_form::exportItemsRequested, w,
                      [this] { exportItems_->Open(BesideMainWindow(&form_)); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppModel.h"
+#include "ColorToolCommands.h"
 #include "CommandContext.h"
 #include "DocumentCommands.h"
 #include "EditCommands.h"
@@ -8,8 +9,10 @@
 #include "FolderCommands.h"
 #include "Form1.h"
 #include "FormExcelOut.h"
+#include "Form_ColorDifference.h"
 #include "Form_Folders.h"
 #include "Form_Plane.h"
+#include "Form_Plot.h"
 #include "Form_RGB.h"
 #include "Form_Res_Topics.h"
 #include "Form_Version.h"
@@ -50,6 +53,9 @@ public:
     Form_Folders& foldersForm() { return *folders_; }
     Form_Version& versionForm() { return *version_; }
     FolderCommands& folderCommands() { return folderCommands_; }
+    Form_ColorDifference& differenceForm() { return *difference_; }
+    Form_Plot& plotForm() { return *plot_; }
+    ColorToolCommands& colorToolCommands() { return colorToolCommands_; }
 
 private:
     void Connect();
@@ -79,6 +85,9 @@ private:
     Form_Folders* folders_;     // likewise
     Form_Version* version_;     // likewise
     FolderCommands folderCommands_;
+    Form_ColorDifference* difference_; // a child of the main window
+    Form_Plot* plot_;                  // likewise
+    ColorToolCommands colorToolCommands_;
     // The context of every connection to a command; destroyed first, so nothing reaches a
     // command that is gone.
     QObject wiring_;

@@ -45,6 +45,11 @@ void EntryView::GoToEntry(bool loadCorrections) {
     c_.view.selectValueLine(number);
 }
 
+void EntryView::MakeCurrent(int number) {
+    c_.view.setNumberText(QString::number(number));
+    GoToEntry(false);
+}
+
 void EntryView::LoadEntryIntoFields(int number, bool loadCorrections) {
     c_.view.setValueTexts(c_.model.LoadEntry(number, loadCorrections));
     c_.options.SelectSystemButton(c_.model.view().ActiveSystem);
@@ -142,6 +147,9 @@ void EntryView::ShowResult(const DisplayResult& result) {
     if (HasHueNotation(c_.model.view().ActiveSystem))
         c_.view.setValueTexts(result.texts);
     c_.view.showDisplayColor(c_.model.state().rgb);
+    lastInGamut_ = result.inGamut;
+    lastGamutTip_ = GamutTip(result);
+    c_.view.showGamut(lastInGamut_, lastGamutTip_);
 }
 
 bool EntryView::FirstTwoTextsFilled() const {

@@ -21,6 +21,8 @@ public:
     // Shows the entry whose number the number box holds; the palette and the search run it
     // a second time without loading the corrections.
     void GoToEntry(bool loadCorrections = true);
+    // Entry n becomes the current entry, as a double click on its swatch or its dot makes it.
+    void MakeCurrent(int number);
     void ItemListSelected(int index);
     void ValueListSelected(int index);
 
@@ -43,6 +45,10 @@ public:
     // check with its own messages and the pipeline, shown in the main window; true when a
     // colour was computed. Neither the item field nor the number box changes.
     bool DisplayStoredEntry(int number);
+    // Whether the last colour shown lies inside the display's gamut, and the tip naming
+    // its clipped channels.
+    bool LastInGamut() const { return lastInGamut_; }
+    const QString& LastGamutTip() const { return lastGamutTip_; }
 
     void RebuildEntryLists(LeadMark mark, bool load);
     void Clear_All();
@@ -57,6 +63,8 @@ private:
     bool FirstTwoTextsFilled() const;
 
     CommandContext c_;
+    bool lastInGamut_ = true;
+    QString lastGamutTip_;
 };
 
 } // namespace hueloom

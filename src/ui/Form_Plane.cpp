@@ -79,6 +79,14 @@ void Form_Plane::BuildControls() {
         box->setObjectName(QStringLiteral("Picture1%1").arg(k));
         Place(box, s.left, s.top, s.width, s.height);
         box->raise(); // over the top of its label
+        auto* mark = new QLabel(GamutMarkText, box);
+        mark->setObjectName(QStringLiteral("GamutMark%1").arg(k));
+        mark->setFont(labelFont);
+        mark->setStyleSheet(GamutMarkStyle);
+        mark->adjustSize();
+        mark->move(box->width() - mark->width() - 2, 2);
+        mark->hide();
+        GamutMark[std::size_t(k)] = mark;
         connect(box, &ColorBox::doubleClicked, this, [this, k] { emit swatchDoubleClicked(k); });
         connect(box, &ColorBox::rightClicked, this, [this, k](const QPoint& at) {
             chosen_ = k;
@@ -208,8 +216,15 @@ void Form_Plane::showLabel(int k, const QString& label) {
     Label1[std::size_t(k)]->setText(label);
 }
 
+void Form_Plane::showGamutMark(int k, bool inside, const QString& tip) {
+    QLabel* mark = GamutMark[std::size_t(k)];
+    mark->setToolTip(tip);
+    mark->setVisible(!inside);
+}
+
 void Form_Plane::showEmptySwatch(int k) {
     Picture1[std::size_t(k)]->hide();
+    showGamutMark(k, true, QString());
     showLabel(k, QString());
 }
 

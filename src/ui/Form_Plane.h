@@ -39,6 +39,7 @@ public:
     void showSwatch(int k, const QColor& color, const QString& label) override;
     void showLabel(int k, const QString& label) override;
     void showEmptySwatch(int k) override;
+    void showGamutMark(int k, bool inside, const QString& tip) override;
     QColor swatchColor(int k) const override;
     QSize dotsPerInch() const override;
     void showCopyBitmap(const QSize& size, const QColor& color) override;
@@ -66,6 +67,7 @@ private:
 
     std::array<ColorBox*, 10> Picture1{};
     std::array<QLabel*, 10> Label1{};
+    std::array<QLabel*, 10> GamutMark{}; // on each swatch's top right corner
     QScrollBar* VScroll1 = nullptr;
     ColorBox* Picture2 = nullptr;
     QMenu* mnuFile = nullptr;

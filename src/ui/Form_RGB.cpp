@@ -52,6 +52,8 @@ constexpr Twips geoFrame1{84, 696, 2784, 1152};
 constexpr Twips geoPicture1{120, 795, 2712, 1020};
 constexpr Twips geoPict_Color0{336, 996, 2268, 624};
 constexpr Twips geoPict_Color1{0, -12, 2268, 600};
+// Above the swatch's right end, inside the background.
+constexpr Twips geoLabel_Gamut{2076, 798, 528, 196};
 constexpr Twips geoCommand3{3000, 804, 1044, 264};
 constexpr Twips geoCommand_D{3000, 1068, 1044, 264};
 constexpr Twips geoCommand2{3000, 1332, 1044, 252};
@@ -173,6 +175,10 @@ void Form_RGB::BuildControls() {
     place(Pict_Color1, geoPict_Color1);
     Pict_Color1->hide();
 
+    Label_Gamut = label("Label_Gamut", geoLabel_Gamut, GamutMarkText, centred);
+    Label_Gamut->setStyleSheet(GamutMarkStyle);
+    Label_Gamut->hide();
+
     Command3 = button("Command3", geoCommand3, CaptionStore);
     Command3->setEnabled(false);
     Command_D = button("Command_D", geoCommand_D, QStringLiteral("色の表示 (&D)"));
@@ -257,6 +263,12 @@ void Form_RGB::BuildMenus() {
     Menu_Res->setObjectName(QStringLiteral("Menu_Res"));
     Menu_Res_Topics = MakeAction(Menu_Res, "Menu_Res_Topics", QStringLiteral("項目から検索(&T)"));
 
+    Menu_Color = bar->addMenu(QStringLiteral("色彩(&K)"));
+    Menu_Color->setObjectName(QStringLiteral("Menu_Color"));
+    Menu_Color_Difference =
+        MakeAction(Menu_Color, "Menu_Color_Difference", QStringLiteral("色差(&D)…"));
+    Menu_Color_Plot = MakeAction(Menu_Color, "Menu_Color_Plot", QStringLiteral("色度図(&C)"));
+
     Menu_Help = bar->addMenu(QStringLiteral("情報(&I)"));
     Menu_Help->setObjectName(QStringLiteral("Menu_Help"));
     MenuHelp = MakeAction(Menu_Help, "MenuHelp", QStringLiteral("ヘルプ(&H)"));
@@ -301,6 +313,8 @@ void Form_RGB::ConnectControls() {
     connect(Menu_Edit_Option, &QAction::triggered, this, &Form_RGB::optionsChosen);
     connect(Menu_Edit_Palette, &QAction::triggered, this, &Form_RGB::paletteChosen);
     connect(Menu_Res_Topics, &QAction::triggered, this, &Form_RGB::searchChosen);
+    connect(Menu_Color_Difference, &QAction::triggered, this, &Form_RGB::differenceChosen);
+    connect(Menu_Color_Plot, &QAction::triggered, this, &Form_RGB::plotChosen);
     connect(Timer1, &QTimer::timeout, this, &Form_RGB::backupTimerTicked);
     // A right click on the swatch opens the Edit menu with its states of the moment.
     for (ColorBox* box : {Pict_Color0, Pict_Color1})
@@ -326,6 +340,14 @@ void Form_RGB::CaptureLayout() {
     b.FullHeight = DesignClientHeight + menuHeightTwips_;
 }
 
+void Form_RGB::SetDocumentMenusEnabled(bool enabled) {
+    // The colour tools work on the document, as the search does.
+    for (QMenu* menu : {Menu_Res, Menu_Color}) {
+        menu->setEnabled(enabled);
+        menu->menuAction()->setEnabled(enabled);
+    }
+}
+
 void Form_RGB::ShowSystemLabel(int system) {
     Label_DATA->setText(SystemDataLabel(system));
 }
@@ -341,8 +363,7 @@ void Form_RGB::ShowStartupState() {
                        Menu_File_Write, Menu_Edit_Insert, Menu_Edit_Correct, Menu_Edit_Delete,
                        Menu_Edit_Lock, Menu_Edit_Release, Menu_Edit_Palette})
         a->setEnabled(false);
-    Menu_Res->setEnabled(false);
-    Menu_Res->menuAction()->setEnabled(false);
+    SetDocumentMenusEnabled(false);
     Text_Topics->setEnabled(false);
     Label4->setEnabled(false);
     Label_Max->setText(SpacedNumberText(0));
@@ -375,8 +396,7 @@ void Form_RGB::ShowNewDocumentState(const QString& title) {
     for (QAction* a : {Menu_Edit_Insert, Menu_Edit_Correct, Menu_Edit_Delete, Menu_Edit_Palette,
                        Menu_Edit_Lock, Menu_Edit_Release, Menu_File_Add})
         a->setEnabled(true);
-    Menu_Res->setEnabled(true);
-    Menu_Res->menuAction()->setEnabled(true);
+    SetDocumentMenusEnabled(true);
     Label1->show();
     Text1->show();
     Text_Topics->setEnabled(true);
@@ -427,8 +447,7 @@ void Form_RGB::ShowAddCaption() {
 
 void Form_RGB::ShowOpenBegunState() {
     SetEnabled({Menu_File_Save, Menu_File_As, Menu_File_Print, Menu_File_Write}, true);
-    Menu_Res->setEnabled(true);
-    Menu_Res->menuAction()->setEnabled(true);
+    SetDocumentMenusEnabled(true);
     for (QWidget* w : {static_cast<QWidget*>(data1), static_cast<QWidget*>(data2),
                        static_cast<QWidget*>(data3), static_cast<QWidget*>(Text_Topics)})
         w->setEnabled(true);
@@ -477,8 +496,7 @@ void Form_RGB::ShowImportedState(const QString& title) {
          {static_cast<QWidget*>(data1), static_cast<QWidget*>(data2), static_cast<QWidget*>(data3)})
         w->setEnabled(true);
     SetEnabled({Menu_File_As, Menu_File_Print}, true);
-    Menu_Res->setEnabled(true);
-    Menu_Res->menuAction()->setEnabled(true);
+    SetDocumentMenusEnabled(true);
     Menu_Edit_Lock->setChecked(false);
     Menu_Edit_Release->setChecked(true);
 }
@@ -584,7 +602,15 @@ void Form_RGB::showDisplayColor(const DisplayRgb& rgb) {
     Pict_Color0->setColor(ColorFromValue(rgb.ColorValue()));
 }
 
+void Form_RGB::showGamut(bool inside, const QString& tip) {
+    Label_Gamut->setToolTip(tip);
+    Label_Gamut->setVisible(!inside);
+    if (!inside)
+        Label_Gamut->raise();
+}
+
 void Form_RGB::showNoDisplayColor() {
+    showGamut(true, QString());
     dataRGB->setText(QStringLiteral("RGBHEX"));
     dataR_100->setText(QStringLiteral("R10"));
     dataG_100->setText(QStringLiteral("G10"));

@@ -60,6 +60,7 @@ public:
     void selectListLines(int n) override;
     void showDisplayColor(const DisplayRgb& rgb) override;
     void showNoDisplayColor() override;
+    void showGamut(bool inside, const QString& tip) override;
     void fillSwatches(const QColor& color) override;
     void showCopyBitmap(const QSize& size, const QColor& color) override;
     void ShowStartupState() override;
@@ -109,6 +110,8 @@ signals:
     void helpChosen();          // MenuHelp
     void versionChosen();       // Menu_Version
     void webLinkChosen();       // Menu_Link
+    void differenceChosen();    // Menu_Color_Difference
+    void plotChosen();          // Menu_Color_Plot
     // A data file was dropped on the window.
     void fileDropped(const QString& path);
 
@@ -126,6 +129,8 @@ private:
     void PlaceForHeight();
     void SetFullHeight() { SetWindowHeightTwips(model_.session().Baseline.FullHeight); }
     void ShowSystemLabel(int system);
+    // The menus that need a document: search and the colour tools.
+    void SetDocumentMenusEnabled(bool enabled);
     // Whether the entry fields and the editing commands take changes (the data lock).
     void SetEditingEnabled(bool enabled);
     // The store button as Open and Add leave it.
@@ -156,6 +161,7 @@ private:
     QPushButton* Command1;
     QLabel* Label1;
     QLineEdit* Text1;
+    QLabel* Label_Gamut;
     QLabel* dataRGB;
     QLabel* dataR_100;
     QLabel* dataG_100;
@@ -192,6 +198,9 @@ private:
     QAction* Menu_Edit_Option;
     QMenu* Menu_Res;
     QAction* Menu_Res_Topics;
+    QMenu* Menu_Color;
+    QAction* Menu_Color_Difference;
+    QAction* Menu_Color_Plot;
     QMenu* Menu_Help;
     QAction* MenuHelp;
     QAction* Menu_Version;

@@ -70,12 +70,16 @@ void PaletteCommands::Draw(int position, int k, int mode) {
         c_.palette->showEmptySwatch(k);
         return;
     }
-    // An entry that fails the check, or cannot be computed, keeps its stored colour.
-    if (entryView_.DisplayStoredEntry(number))
+    // An entry that fails the check, or cannot be computed, keeps its stored colour and
+    // has no gamut mark.
+    const bool shown = entryView_.DisplayStoredEntry(number);
+    if (shown)
         c_.model.StoreDisplayColor(number);
     const ColorRecord& r = c_.model.records()[number];
     c_.palette->showSwatch(k, ColorFromValue(r.R + 256.0 * r.G + 65536.0 * r.B),
                            PaletteLabelText(number, r, mode));
+    const bool inside = !shown || entryView_.LastInGamut();
+    c_.palette->showGamutMark(k, inside, inside ? QString() : entryView_.LastGamutTip());
 }
 
 void PaletteCommands::ReloadCurrentEntry() {
@@ -95,8 +99,7 @@ void PaletteCommands::GoTo(int k) {
     const int number = EntryOfSwatch(k);
     if (number == 0)
         return;
-    c_.view.setNumberText(QString::number(number));
-    entryView_.GoToEntry(false);
+    entryView_.MakeCurrent(number);
 }
 
 void PaletteCommands::CopyColor(int k) {

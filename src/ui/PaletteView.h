@@ -33,6 +33,9 @@ public:
     virtual void showSwatch(int k, const QColor& color, const QString& label) = 0;
     virtual void showLabel(int k, const QString& label) = 0;
     virtual void showEmptySwatch(int k) = 0;
+    // The "色域外" mark on swatch k, with the tip naming the clipped channels; inside
+    // removes it.
+    virtual void showGamutMark(int k, bool inside, const QString& tip) = 0;
     virtual QColor swatchColor(int k) const = 0;
     // The window's logical dots per inch, and the hidden box the colour copy is drawn in.
     virtual QSize dotsPerInch() const = 0;

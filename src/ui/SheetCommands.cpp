@@ -169,14 +169,7 @@ void SheetCommands::Export() {
     FileRequest request;
     request.filter = ExportFileFilter;
     request.filterIndex = 1;
-    const QString document = c_.model.session().DocumentPath;
-    if (!document.isEmpty()) {
-        const QFileInfo file(document);
-        const QString base = file.suffix().compare(u"hl", Qt::CaseInsensitive) == 0
-                                 ? document.chopped(file.suffix().size() + 1)
-                                 : document;
-        request.fileName = base + QStringLiteral(".xlsx");
-    }
+    request.fileName = c_.model.DocumentPathAs(QStringLiteral(".xlsx"));
     request.overwritePrompt = true;
     const std::optional<QString> chosen = c_.dialogs.saveFile(c_.view.dialogParent(), request);
     if (!chosen || chosen->isEmpty())

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QIconEngine>
 #include <QListView>
 #include <QMouseEvent>
@@ -9,9 +10,11 @@
 #include <QProxyStyle>
 #include <QScreen>
 #include <QStyleFactory>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace hueloom {
 
@@ -223,6 +226,32 @@ void OpenSmallWindow(QWidget* window, const std::function<QPoint()>& topLeft,
     }
     window->raise();
     window->activateWindow();
+}
+
+QPoint KeptOnScreen(const QWidget* window, QPoint topLeft) {
+    const QScreen* screen = QGuiApplication::screenAt(topLeft);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return topLeft;
+    const QRect area = screen->availableGeometry();
+    const QSize size = window->frameGeometry().size().expandedTo(window->size());
+    return {std::max(area.left(), std::min(topLeft.x(), area.right() + 1 - size.width())),
+            std::max(area.top(), std::min(topLeft.y(), area.bottom() + 1 - size.height()))};
+}
+
+std::function<void()> CoalescedReload(QWidget* window, std::function<void()> reload) {
+    auto pending = std::make_shared<bool>(false);
+    return [window, reload = std::move(reload), pending] {
+        if (!window->isVisible() || *pending)
+            return;
+        *pending = true;
+        QTimer::singleShot(0, window, [window, reload, pending] {
+            *pending = false;
+            if (window->isVisible())
+                reload();
+        });
+    };
 }
 
 } // namespace hueloom

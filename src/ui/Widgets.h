@@ -76,11 +76,25 @@ private:
     std::vector<float> advances_; // per UTF-16 unit of the font; -1 not yet measured
 };
 
+// The mark of a colour the display cannot show, in the main window and the palette: red
+// on white, which reads on any background.
+inline const QString GamutMarkText = QStringLiteral("色域外");
+inline const QString GamutMarkStyle =
+    QStringLiteral("QLabel { color: #C00000; background: white; border: 1px solid #C00000; }");
+
 // A control named for tests and style sheets as it is named on screen.
 template <typename W> W* Named(W* widget, const char* name) {
     widget->setObjectName(QLatin1String(name));
     return widget;
 }
+
+// topLeft moved just enough for a window of its size to lie whole on the screen there (the
+// top-left corner wins where the window is larger than the screen).
+QPoint KeptOnScreen(const QWidget* window, QPoint topLeft);
+
+// A call for a window that follows the model: runs reload once, after the events of the
+// moment, and only while the window is shown, so a burst of changes costs one reload.
+std::function<void()> CoalescedReload(QWidget* window, std::function<void()> reload);
 
 // Twips (1/1440 inch) to pixels at a widget's logical DPI.
 int TwipsToPixelsX(const QWidget* widget, int twips);

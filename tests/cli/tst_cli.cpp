@@ -9,6 +9,7 @@
 
 #include "DisplayCases.h"
 #include "Fixtures.h"
+#include "GamutCases.h"
 #include "Programs.h"
 
 using namespace hueloom::test;
@@ -27,14 +28,17 @@ const QByteArray csvInput = Utf8(u8"item,type,v1,v2,v3\r\n"
                                  u8"grey,3,50,0,0\r\n"
                                  u8"red,4,５Ｒ,４,１４\n");
 
-const QByteArray csvOutput = Utf8(u8"item,type,v1,v2,v3,hex,r,g,b,error\r\n"
-                                  u8"\"Brick, \"\"red\"\"\",RGB,255,128,0,FF8000,255,128,0,\r\n"
-                                  u8"white,ＸＹＺ,95.0444,100,108.9814,FFFFFF,255,255,255,\r\n"
-                                  u8"bad hue,HVC,5X,4,14,,,,,色相が不正です / "
-                                  u8"値が誤っています。確認してください。\r\n"
-                                  u8"flat,XYZ,50,-5,10,,,,,値が誤っています。確認してください。\r\n"
-                                  u8"grey,3,50,0,0,767676,118,118,118,\r\n"
-                                  u8"red,4,5R,4,14,BE0032,190,0,50,\r\n");
+// The last column says whether the colour lies inside the display's gamut (the white's
+// blue lies 0.002 past 1: outside); a row that shows no colour leaves it empty.
+const QByteArray csvOutput =
+    Utf8(u8"item,type,v1,v2,v3,hex,r,g,b,error,in_gamut\r\n"
+         u8"\"Brick, \"\"red\"\"\",RGB,255,128,0,FF8000,255,128,0,,1\r\n"
+         u8"white,ＸＹＺ,95.0444,100,108.9814,FFFFFF,255,255,255,,0\r\n"
+         u8"bad hue,HVC,5X,4,14,,,,,色相が不正です / "
+         u8"値が誤っています。確認してください。,\r\n"
+         u8"flat,XYZ,50,-5,10,,,,,値が誤っています。確認してください。,\r\n"
+         u8"grey,3,50,0,0,767676,118,118,118,,1\r\n"
+         u8"red,4,5R,4,14,BE0032,190,0,50,,0\r\n");
 
 const QByteArray oldOutput = "old output\r\n";
 
@@ -109,7 +113,8 @@ private slots:
                              << QByteArray("{\"valid\":true,\"messages\":[],"
                                            "\"texts\":[\"255\",\"128\",\"0\"],"
                                            "\"values\":[255,128,0],\"hex\":\"FF8000\","
-                                           "\"rgb\":[255,128,0]}\n")
+                                           "\"rgb\":[255,128,0],\"inGamut\":true,"
+                                           "\"clipped\":[1,0.2195197180748679,0]}\n")
                              << 0;
         // The check rewrites the texts; values are the shortest round-trip floats.
         QTest::newRow("munsell rewritten")
@@ -117,14 +122,16 @@ private slots:
             << QByteArray("{\"valid\":true,\"messages\":[],"
                           "\"texts\":[\"5R\",\"4\",\"14\"],"
                           "\"values\":[40,61.465446,32.231365],\"hex\":\"BE0032\","
-                          "\"rgb\":[190,0,50]}\n")
+                          "\"rgb\":[190,0,50],\"inGamut\":false,"
+                          "\"clipped\":[0.5250317654102423,-0.0019773419875403356,0.027828025]}\n")
             << 0;
         QTest::newRow("munsell bad hue")
             << QStringList{"HVC", "5X", "4", "14"}
             << Utf8(u8"{\"valid\":false,"
                     u8"\"messages\":[\"色相が不正です\",\"値が誤っています。確認してください。\"],"
                     u8"\"texts\":[\"5X\",\"4\",\"14\"],"
-                    u8"\"values\":null,\"hex\":null,\"rgb\":null}\n")
+                    u8"\"values\":null,\"hex\":null,\"rgb\":null,\"inGamut\":null,\"clipped\":null}"
+                    u8"\n")
             << 1;
         // Texts left as typed must still make valid JSON.
         QTest::newRow("escaped texts")
@@ -132,7 +139,8 @@ private slots:
             << Utf8(u8"{\"valid\":false,"
                     u8"\"messages\":[\"値が誤っています。確認してください。\"],"
                     u8"\"texts\":[\"1\\\"2\",\"3\\\\4\",\"5\\t6\"],"
-                    u8"\"values\":null,\"hex\":null,\"rgb\":null}\n")
+                    u8"\"values\":null,\"hex\":null,\"rgb\":null,\"inGamut\":null,\"clipped\":null}"
+                    u8"\n")
             << 1;
     }
 
@@ -180,6 +188,39 @@ private slots:
         QCOMPARE(
             (hueloom::ValueTexts{texts[0].toString(), texts[1].toString(), texts[2].toString()}),
             c.after);
+    }
+
+    // Inside or outside the display's gamut, in the JSON keys and the CSV column.
+    void gamut_data() { hueloom::AddGamutCaseRows(); }
+
+    void gamut() {
+        QFETCH(hueloom::GamutCase, c);
+        const QString system = QString::number(c.system);
+        const ProgramRun json =
+            RunCli({"convert", "--json", system, c.typed[0], c.typed[1], c.typed[2]});
+        QVERIFY(json.finished);
+        QCOMPARE(json.exitCode, 0);
+        const QJsonObject o = QJsonDocument::fromJson(json.out).object();
+        QVERIFY2(o.value("inGamut").isBool(), json.out);
+        QCOMPARE(o.value("inGamut").toBool(), c.inGamut);
+        const QJsonArray clipped = o.value("clipped").toArray();
+        QCOMPARE(clipped.size(), 3);
+        QVERIFY2(
+            hueloom::SameLinear(
+                {clipped[0].toDouble(), clipped[1].toDouble(), clipped[2].toDouble()}, c.linear),
+            json.out);
+
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString in = dir.filePath("in.csv");
+        QVERIFY(WriteAll(in, "c," + system.toUtf8() + ',' + c.typed[0].toUtf8() + ',' +
+                                 c.typed[1].toUtf8() + ',' + c.typed[2].toUtf8() + '\n'));
+        const ProgramRun csv = RunCli({"convert", "--csv", in});
+        QVERIFY(csv.finished);
+        QCOMPARE(csv.exitCode, 0);
+        const QList<QByteArray> lines = csv.out.split('\n');
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[1].split(',').last(), QByteArray(c.inGamut ? "1\r" : "0\r"));
     }
 
     void usageErrors_data() {
@@ -274,14 +315,14 @@ void TestCli::csvAcrossReadChunks() {
     // Enough rows, each with a quoted item holding a doubled quote and a line break, for
     // the rows, quotes and line ends to fall across every kind of boundary of the reading.
     QByteArray input = "item,type,v1,v2,v3\n";
-    QByteArray expected = "item,type,v1,v2,v3,hex,r,g,b,error\r\n";
+    QByteArray expected = "item,type,v1,v2,v3,hex,r,g,b,error,in_gamut\r\n";
     for (int i = 0; i < 20000; ++i) {
         const QByteArray n = QByteArray::number(i % 256);
         const QByteArray item = "\"no. \"\"" + QByteArray::number(i) + "\"\"\r\nnext\"";
         const QByteArray hex = QByteArray::number(i % 256, 16).toUpper().rightJustified(2, '0');
         input += item + ",RGB," + n + ',' + n + ',' + n + (i % 2 ? "\r\n" : "\n");
         expected += item + ",RGB," + n + ',' + n + ',' + n + ',' + hex + hex + hex + ',' + n + ',' +
-                    n + ',' + n + ",\r\n";
+                    n + ',' + n + ",,1\r\n";
     }
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -408,7 +449,7 @@ void TestCli::help() {
             commands.append(QString::fromUtf8(line.trimmed().split(' ').front()));
     }
     QCOMPARE(commands, (QStringList{"convert", "list", "check", "settings", "search", "print",
-                                    "import", "export"}));
+                                    "import", "export", "delta-e", "plot"}));
     for (const QString& command : commands) {
         // --help or -h anywhere among the words, whatever else they say.
         for (const QStringList& words :

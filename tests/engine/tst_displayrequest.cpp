@@ -1,6 +1,7 @@
 // The one display request on the shared table of cases; the window and the command-line
 // tool run the same table against their own front ends.
 #include "DisplayCases.h"
+#include "GamutCases.h"
 
 #include <QTest>
 
@@ -88,6 +89,33 @@ private slots:
         QCOMPARE(shown.outcome, DisplayOutcome::Shown);
         QCOMPARE(shown.result.rgb.HexText, QStringLiteral("B6B6B6"));
         QCOMPARE(shown.texts(), (ValueTexts{"50", "0", "0"}));
+    }
+
+    void gamut_data() { AddGamutCaseRows(); }
+
+    void gamut() {
+        QFETCH(GamutCase, c);
+        DisplayParams params;
+        params.ActiveSystem = c.system;
+        const EntryDisplay shown = DisplayEntry(params, c.typed);
+        QVERIFY(shown.shown());
+        const std::array<double, 3>& linear = shown.result.linear;
+        QVERIFY2(SameLinear(linear, c.linear), qPrintable(QStringLiteral("%1 %2 %3")
+                                                              .arg(linear[0], 0, 'f', 9)
+                                                              .arg(linear[1], 0, 'f', 9)
+                                                              .arg(linear[2], 0, 'f', 9)));
+        QCOMPARE(shown.result.inGamut, c.inGamut);
+        QCOMPARE(GamutTip(shown.result), c.tip);
+
+        // The gamma and the corrections act after the matrix: neither the channels nor the
+        // verdict move with them.
+        params.DisplayGamma = 1.4f;
+        params.Contrast = 60;
+        params.Brightness = -30;
+        const EntryDisplay corrected = DisplayEntry(params, c.typed);
+        QVERIFY(corrected.shown());
+        QVERIFY(corrected.result.linear == linear);
+        QCOMPARE(corrected.result.inGamut, c.inGamut);
     }
 };
 

@@ -22,6 +22,7 @@ enum class LightnessRule { Auto, Cube, Linear };
 struct Model {
     double r = 0, g = 0;
     float b = 0;             // blue is held in single precision throughout
+    double linear[3]{};      // the matrix's channels, before anything cuts them
     double beforeClamp[3]{}; // the channels just before the clamp
     int R = 0, G = 0, B = 0;
     QString hex() const {
@@ -55,6 +56,9 @@ Model FromTristimulus(double X, double Y, double Z, const Settings& s) {
     m.r = 3.5064 * X - 1.74 * Y - 0.5441 * Z;
     m.g = -1.069 * X + 1.9777 * Y + 0.0352 * Z;
     m.b = float(0.0563 * X - 0.197 * Y + 1.0511 * Z);
+    m.linear[0] = m.r;
+    m.linear[1] = m.g;
+    m.linear[2] = m.b;
     m.r = m.r < 0 ? 0 : m.r;
     m.g = m.g < 0 ? 0 : m.g;
     m.b = m.b < 0 ? 0 : m.b;
@@ -170,6 +174,8 @@ private slots:
     void displayEntryMessages_data();
     void displayEntryMessages();
     void displayEntryShowsNormalisedEntry();
+    void gamutTip_data();
+    void gamutTip();
 };
 
 void TestPipeline::workedFigures_data() {
@@ -304,6 +310,11 @@ void TestPipeline::matchesModel() {
     QCOMPARE(r.values, (EntryValues{v1, v2, v3})); // the values read, not the turned ones
     QCOMPARE(Describe(r),
              QStringLiteral("%1 (%2, %3, %4)").arg(m.hex()).arg(m.R).arg(m.G).arg(m.B));
+    // After the hue correction, before the gamma and the other corrections (the model turns
+    // the hue with the exact π, hence the margin).
+    for (int i = 0; i < 3; ++i)
+        QVERIFY2(std::fabs(r.linear[std::size_t(i)] - m.linear[i]) < 1e-6,
+                 qPrintable(QString::number(i)));
 }
 
 void TestPipeline::hueCorrectionOfLab() {
@@ -593,6 +604,32 @@ void TestPipeline::displayEntryShowsNormalisedEntry() {
     QCOMPARE(huge.messages, QStringList{MessageEntryInvalid});
     QCOMPARE(huge.result.status, PipelineStatus::Overflow);
     QCOMPARE(huge.texts(), (ValueTexts{"1" + QString(38, u'0'), "0", "0"}));
+}
+
+void TestPipeline::gamutTip_data() {
+    QTest::addColumn<double>("r");
+    QTest::addColumn<double>("g");
+    QTest::addColumn<double>("b");
+    QTest::addColumn<QString>("tip");
+
+    QTest::newRow("inside") << 0.0 << 0.5 << 1.0 << QString();
+    // The tolerance's own bounds are inside.
+    QTest::newRow("on the tolerance") << -0.001 << 1.001 << 0.0 << QString();
+    QTest::newRow("below and above")
+        << -0.0523 << 0.5 << 1.12
+        << QStringLiteral("R が 0 を 0.0523 下回り、B が 1 を 0.1200 上回ります");
+    QTest::newRow("all three just past")
+        << -0.0011 << 1.0011 << 3.0
+        << QStringLiteral(
+               "R が 0 を 0.0011 下回り、G が 1 を 0.0011 上回り、B が 1 を 2.0000 上回ります");
+}
+
+void TestPipeline::gamutTip() {
+    QFETCH(double, r);
+    QFETCH(double, g);
+    QFETCH(double, b);
+    QFETCH(QString, tip);
+    QCOMPARE(GamutTip({r, g, b}), tip);
 }
 
 QTEST_APPLESS_MAIN(TestPipeline)

@@ -72,6 +72,8 @@ template <typename T> T* FindControl(QObject* window, const char* name) {
     X(QAction, Menu_Edit_Lock) X(QAction, Menu_Edit_Release) X(QAction, Menu_Edit_Palette)         \
     X(QAction, Menu_Edit_Option)                                                                   \
     X(QMenu, Menu_Res) X(QAction, Menu_Res_Topics)                                                 \
+    X(QMenu, Menu_Color) X(QAction, Menu_Color_Difference) X(QAction, Menu_Color_Plot)             \
+    X(QLabel, Label_Gamut)                                                                         \
     X(QMenu, Menu_Help) X(QAction, MenuHelp) X(QAction, Menu_Version) X(QAction, Menu_Link)
 
 #define HUELOOM_OPTION_CONTROLS(X)                                                                 \
@@ -205,9 +207,12 @@ struct UiFixture {
 
     // A new document holding test::SampleRecord(1 … count), put into the list directly (as
     // a file would) with both lists built and the last entry shown.
-    void fill(int count) {
+    void fill(int count) { fill(test::SampleList(count)); }
+    // The same with the given entries.
+    void fill(const RecordList& records) {
         newDocument();
-        state->records = test::SampleList(count);
+        state->records = records;
+        const int count = records.RecordCount();
         main.Label_Max->setText(SpacedNumberText(count));
         app->entryView().RebuildEntryLists(LeadMark::OneBlank, false);
         main.Text1->setEnabled(true);

@@ -41,6 +41,7 @@ public:
     void showSwatch(int, const QColor&, const QString&) override {}
     void showLabel(int, const QString&) override {}
     void showEmptySwatch(int) override {}
+    void showGamutMark(int, bool, const QString&) override {}
     QColor swatchColor(int) const override { return {}; }
     QSize dotsPerInch() const override { return {96, 96}; }
     void showCopyBitmap(const QSize&, const QColor&) override {}

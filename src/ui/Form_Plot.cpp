@@ -1,0 +1,259 @@
+#include "Form_Plot.h"
+
+#include "Widgets.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSlider>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <cmath>
+
+namespace hueloom {
+
+namespace {
+
+// A press that moves less than this is a click, not a drag.
+constexpr double ClickSlop = 4;
+// One notch of the wheel, or one press of + and −.
+constexpr double ZoomStep = 1.25;
+// Entries within this many L* units of the slider are shown.
+constexpr int LightnessBand = 5;
+
+} // namespace
+
+PlotCanvas::PlotCanvas(PlotKind kind, const std::vector<PlotPoint>& points, QWidget* parent)
+    : QWidget(parent), points_(points) {
+    options_.kind = kind;
+    options_.view = DefaultPlotView(kind);
+    setFocusPolicy(Qt::StrongFocus);
+    setMinimumSize(240, 240);
+    setCursor(Qt::CrossCursor);
+}
+
+void PlotCanvas::ResetView() {
+    options_.view = DefaultPlotView(options_.kind);
+    update();
+}
+
+void PlotCanvas::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    DrawPlot(painter, QSizeF(size()), points_, options_);
+}
+
+void PlotCanvas::wheelEvent(QWheelEvent* event) {
+    const double notches = event->angleDelta().y() / 120.0;
+    if (notches == 0)
+        return;
+    options_.view =
+        ZoomedView(options_.view, QSizeF(size()), event->position(), std::pow(ZoomStep, notches));
+    update();
+    event->accept();
+}
+
+void PlotCanvas::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return;
+    pressed_ = true;
+    dragging_ = false;
+    pressedAt_ = lastAt_ = event->position();
+}
+
+void PlotCanvas::mouseMoveEvent(QMouseEvent* event) {
+    if (!pressed_)
+        return;
+    const QPointF at = event->position();
+    if (!dragging_ && (at - pressedAt_).manhattanLength() < ClickSlop)
+        return;
+    if (!dragging_)
+        setCursor(Qt::ClosedHandCursor);
+    dragging_ = true;
+    options_.view = PannedView(options_.view, QSizeF(size()), at - lastAt_);
+    lastAt_ = at;
+    update();
+}
+
+void PlotCanvas::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !pressed_)
+        return;
+    pressed_ = false;
+    if (dragging_) {
+        dragging_ = false;
+        setCursor(Qt::CrossCursor);
+        return;
+    }
+    const int number = EntryAtPixel(QSizeF(size()), points_, options_, event->position());
+    if (number > 0)
+        emit entryClicked(number);
+}
+
+void PlotCanvas::keyPressEvent(QKeyEvent* event) {
+    // The keyboard zooms about the centre and pans by a tenth of the picture.
+    const QPointF centre(width() / 2.0, height() / 2.0);
+    const double step = std::min(width(), height()) / 10.0;
+    switch (event->key()) {
+    case Qt::Key_Plus:
+        options_.view = ZoomedView(options_.view, QSizeF(size()), centre, ZoomStep);
+        break;
+    case Qt::Key_Minus:
+        options_.view = ZoomedView(options_.view, QSizeF(size()), centre, 1 / ZoomStep);
+        break;
+    case Qt::Key_Left:
+        options_.view = PannedView(options_.view, QSizeF(size()), {step, 0});
+        break;
+    case Qt::Key_Right:
+        options_.view = PannedView(options_.view, QSizeF(size()), {-step, 0});
+        break;
+    case Qt::Key_Up:
+        options_.view = PannedView(options_.view, QSizeF(size()), {0, step});
+        break;
+    case Qt::Key_Down:
+        options_.view = PannedView(options_.view, QSizeF(size()), {0, -step});
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    update();
+}
+
+Form_Plot::Form_Plot(AppModel& model, QWidget* parent)
+    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowMinMaxButtonsHint),
+      model_(model) {
+    setObjectName(QStringLiteral("Form_Plot"));
+    setWindowTitle(QStringLiteral("色度図"));
+    setModal(false);
+    if (parent)
+        setFont(parent->font());
+
+    auto* layout = new QVBoxLayout(this);
+    menuBar_ = new QMenuBar(this);
+    QMenu* file = menuBar_->addMenu(QStringLiteral("ファイル(&F)"));
+    QAction* save = file->addAction(QStringLiteral("図を保存(&S)…"));
+    save->setObjectName(QStringLiteral("Menu_Plot_Save"));
+    save->setShortcut(QKeySequence::Save);
+    QAction* reset = file->addAction(QStringLiteral("表示を元に戻す(&R)"));
+    reset->setObjectName(QStringLiteral("Menu_Plot_Reset"));
+    file->addSeparator();
+    QAction* close = file->addAction(QStringLiteral("閉じる(&C)"));
+    close->setObjectName(QStringLiteral("Menu_Plot_Close"));
+    layout->setMenuBar(menuBar_);
+
+    Tabs = Named(new QTabWidget(this), "Tabs");
+    canvases_[0] = Named(new PlotCanvas(PlotKind::Chromaticity, points_), "Canvas_xy");
+    canvases_[1] = Named(new PlotCanvas(PlotKind::LabPlane, points_), "Canvas_ab");
+    Tabs->addTab(canvases_[0], QStringLiteral("xy 色度図"));
+    auto* labPage = new QWidget;
+    auto* labLayout = new QVBoxLayout(labPage);
+    labLayout->setContentsMargins(0, 0, 0, 0);
+    labLayout->addWidget(canvases_[1], 1);
+    auto* filter = new QHBoxLayout;
+    Check_Lightness = Named(new QCheckBox(QStringLiteral("L* で絞り込む(&L)")), "Check_Lightness");
+    Slider_Lightness = Named(new QSlider(Qt::Horizontal), "Slider_Lightness");
+    Slider_Lightness->setRange(0, 100);
+    Slider_Lightness->setValue(50);
+    Slider_Lightness->setPageStep(10);
+    Slider_Lightness->setEnabled(false);
+    Label_Lightness = Named(new QLabel, "Label_Lightness");
+    Label_Lightness->setMinimumWidth(
+        fontMetrics().horizontalAdvance(QStringLiteral("L* 100 〜 100")));
+    filter->addWidget(Check_Lightness);
+    filter->addWidget(Slider_Lightness, 1);
+    filter->addWidget(Label_Lightness);
+    labLayout->addLayout(filter);
+    Tabs->addTab(labPage, QStringLiteral("a*b* 平面"));
+    layout->addWidget(Tabs, 1);
+
+    Label_Count = Named(new QLabel, "Label_Count");
+    layout->addWidget(Label_Count);
+
+    connect(save, &QAction::triggered, this, &Form_Plot::saveRequested);
+    connect(reset, &QAction::triggered, this, [this] {
+        for (PlotCanvas* canvas : canvases_)
+            canvas->ResetView();
+    });
+    connect(close, &QAction::triggered, this, &QDialog::close);
+    for (PlotCanvas* canvas : canvases_)
+        connect(canvas, &PlotCanvas::entryClicked, this, &Form_Plot::entryClicked);
+    connect(Check_Lightness, &QCheckBox::toggled, this, &Form_Plot::ShowLightnessFilter);
+    connect(Slider_Lightness, &QSlider::valueChanged, this, &Form_Plot::ShowLightnessFilter);
+    ShowLightnessFilter();
+
+    // Edits and displays come in bursts (a palette draws ten entries, storing each one's
+    // colour of the moment).
+    const auto later = CoalescedReload(this, [this] { Reload(); });
+    connect(&model_, &AppModel::recordsChanged, this, later);
+    connect(&model_, &AppModel::displayChanged, this, later);
+    resize(620, 680);
+}
+
+void Form_Plot::Open(const QPoint& topLeft) {
+    Reload();
+    OpenSmallWindow(this, [this, topLeft] { return KeptOnScreen(this, topLeft); });
+}
+
+void Form_Plot::Reload() {
+    points_ = PlotPointsOf(model_.records());
+    const int count = model_.RecordCount();
+    Label_Count->setText(QStringLiteral("%1 件中 %2 件を表示").arg(count).arg(points_.size()));
+    ShowCurrentEntry();
+}
+
+void Form_Plot::ShowCurrentEntry() {
+    const int current = model_.session().CurrentNumber;
+    for (PlotCanvas* canvas : canvases_) {
+        canvas->options().currentEntry = current;
+        canvas->update();
+    }
+}
+
+void Form_Plot::ShowLightnessFilter() {
+    const bool on = Check_Lightness->isChecked();
+    const int centre = Slider_Lightness->value();
+    Slider_Lightness->setEnabled(on);
+    Label_Lightness->setEnabled(on);
+    const int lo = std::max(0, centre - LightnessBand), hi = std::min(100, centre + LightnessBand);
+    Label_Lightness->setText(QStringLiteral("L* %1 〜 %2").arg(lo).arg(hi));
+    PlotCanvas* canvas = canvases_[1];
+    if (on)
+        canvas->options().lightness = std::make_pair(double(lo), double(hi));
+    else
+        canvas->options().lightness.reset();
+    canvas->update();
+}
+
+const PlotCanvas& Form_Plot::shownCanvas() const {
+    return *canvases_[Tabs->currentIndex() == 1 ? 1 : 0];
+}
+
+QByteArray Form_Plot::Picture(bool svg) const {
+    const PlotCanvas& canvas = shownCanvas();
+    const QSizeF size(canvas.size());
+    if (svg)
+        return PlotSvg(size, points_, canvas.options());
+    QImage image(canvas.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        DrawPlot(painter, size, points_, canvas.options());
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+} // namespace hueloom
