@@ -174,7 +174,8 @@ void CheckCsv(const QByteArray& input, const DisplayParams& view) {
     QString outputRefused;
     const std::vector<QStringList> rows = ParseCsv(output, &outputRefused);
     Expect(outputRefused.isEmpty(), "the output does not read back");
-    const QStringList header = {"item", "type", "v1", "v2", "v3", "hex", "r", "g", "b", "error"};
+    const QStringList header = {"item", "type", "v1", "v2",    "v3",      "hex",
+                                "r",    "g",    "b",  "error", "in_gamut"};
     Expect(!rows.empty() && rows.front() == header, "no header row");
 
     const QStringList inputHeader = {"item", "type", "v1", "v2", "v3"};
@@ -184,10 +185,10 @@ void CheckCsv(const QByteArray& input, const DisplayParams& view) {
     bool anyFailed = false;
     for (std::size_t i = 1; i < rows.size(); ++i) {
         const QStringList& row = rows[i];
-        Expect(row.size() == 10, "output row without ten fields");
+        Expect(row.size() == 11, "output row without eleven fields");
         if (row[5].isEmpty()) {
-            Expect(row[6].isEmpty() && row[7].isEmpty() && row[8].isEmpty(),
-                   "channels without a hex text");
+            Expect(row[6].isEmpty() && row[7].isEmpty() && row[8].isEmpty() && row[10].isEmpty(),
+                   "channels or gamut without a hex text");
             anyFailed = true;
             continue;
         }
@@ -197,6 +198,7 @@ void CheckCsv(const QByteArray& input, const DisplayParams& view) {
                "channel field is not a whole number 0-255");
         Expect(row[5] == HexPair(r) + HexPair(g) + HexPair(b), "hex field differs from r,g,b");
         Expect(row[9].isEmpty(), "error text on a converted row");
+        Expect(row[10] == u"1" || row[10] == u"0", "gamut field is not 1 or 0");
     }
     Expect(errors == anyFailed, "error flag differs from the rows");
 }
