@@ -18,6 +18,17 @@
 
 namespace hueloom {
 
+namespace {
+
+const QString RecentDocumentsKey = QStringLiteral("RecentDocuments");
+
+// The per-user settings that the binary settings file has no room for.
+QSettings PerUserSettings() {
+    return QSettings(QSettings::UserScope, QStringLiteral("Hueloom"), QStringLiteral("Hueloom"));
+}
+
+} // namespace
+
 AppModel::AppModel(AppState& state, QObject* parent) : QObject(parent), state_(state) {}
 
 void AppModel::ResetForStartup() {
@@ -52,9 +63,9 @@ void AppModel::LoadSettings(double windowBackground) {
         s.HelpFilePath == QDir::toNativeSeparators(s.ProgramFolder + u'/' + HelpFileName))
         s.HelpFilePath = installed;
     s.WebLinkAddress =
-        QSettings(QSettings::UserScope, QStringLiteral("Hueloom"), QStringLiteral("Hueloom"))
-            .value(QStringLiteral("WebLinkAddress"), DefaultWebLinkAddress)
-            .toString();
+        PerUserSettings().value(QStringLiteral("WebLinkAddress"), DefaultWebLinkAddress).toString();
+    s.RecentDocuments =
+        PerUserSettings().value(RecentDocumentsKey).toStringList().mid(0, RecentDocumentCount);
     EnsureFileExists(state_.BackupPath());
 }
 
@@ -350,6 +361,28 @@ QString AppModel::DocumentPathAs(const QString& suffix) const {
                              ? document.chopped(file.suffix().size() + 1)
                              : document;
     return base + suffix;
+}
+
+void AppModel::RememberDocument(const QString& path) {
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    QStringList paths = state_.session.RecentDocuments;
+    paths.removeAll(absolute);
+    paths.prepend(absolute);
+    StoreRecentDocuments(paths.mid(0, RecentDocumentCount));
+}
+
+void AppModel::ForgetDocument(const QString& path) {
+    QStringList paths = state_.session.RecentDocuments;
+    paths.removeAll(path);
+    StoreRecentDocuments(paths);
+}
+
+void AppModel::StoreRecentDocuments(QStringList paths) {
+    if (paths == state_.session.RecentDocuments)
+        return;
+    state_.session.RecentDocuments = paths;
+    PerUserSettings().setValue(RecentDocumentsKey, paths);
+    emit recentDocumentsChanged(paths);
 }
 
 } // namespace hueloom

@@ -13,6 +13,9 @@
 
 namespace hueloom {
 
+// How many recent documents the File menu lists.
+inline constexpr int RecentDocumentCount = 4;
+
 // The two entry lists, one line per entry.
 struct EntryLines {
     QStringList values; // the value list (Combo1)
@@ -120,6 +123,11 @@ public:
     // The document's path with its .hl ending replaced by suffix (".xlsx"), or suffix added
     // when it has none; empty while the document has no file.
     QString DocumentPathAs(const QString& suffix) const;
+    // The document at path was opened or saved: it heads the recent documents (at most
+    // RecentDocumentCount), kept per user.
+    void RememberDocument(const QString& path);
+    // A recent document that is gone leaves the list.
+    void ForgetDocument(const QString& path);
     // DefaultFolder/新規(k).hl with the lowest k whose file does not exist.
     QString NewDocumentPath() const;
     // The change check: sets DiffersFromFile and returns it.
@@ -144,10 +152,12 @@ signals:
     void lockChanged(bool locked);
     void systemChosen(int system);
     void backgroundChanged(double color);
+    void recentDocumentsChanged(const QStringList& paths);
 
 private:
     // Reads the settings file (created empty when absent) into the stored record.
     const SettingsRecord& ReadSettings();
+    void StoreRecentDocuments(QStringList paths);
     // The records as entries first, first + 1 …, the count following the last of them.
     void PlaceEntries(int first, const std::vector<ColorRecord>& records);
     void StoreAt(int number, const ScreenEntry& screen, bool shown, bool keepColour);

@@ -9,6 +9,7 @@
 #include "ViewSettings.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -50,6 +51,9 @@ struct SessionState {
     // The maker's home page; a per-user setting (QSettings "WebLinkAddress").
     QString WebLinkAddress = DefaultWebLinkAddress;
     std::int16_t BrowseTarget = 0; // the folder options' browse button pressed last
+    // The documents opened or saved last, newest first; a per-user setting (QSettings
+    // "RecentDocuments"), apart from the binary settings file.
+    QStringList RecentDocuments;
     std::int16_t SpareInteger = 6;
     LayoutBaseline Baseline;
 };

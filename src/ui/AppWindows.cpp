@@ -45,6 +45,10 @@ void AppWindows::Connect() {
     QObject::connect(f, &Form_RGB::releaseChosen, w, [e] { e->Release(); });
     QObject::connect(f, &Form_RGB::newChosen, w, [d] { d->New(); });
     QObject::connect(f, &Form_RGB::openChosen, w, [d] { d->Open(); });
+    QObject::connect(f, &Form_RGB::recentChosen, w,
+                     [d](const QString& path) { d->OpenRecent(path); });
+    QObject::connect(&model_, &AppModel::recentDocumentsChanged, &form_,
+                     &Form_RGB::showRecentDocuments);
     QObject::connect(f, &Form_RGB::addChosen, w, [d] { d->Add(); });
     QObject::connect(f, &Form_RGB::saveChosen, w, [d] { d->Save(); });
     QObject::connect(f, &Form_RGB::saveAsChosen, w, [d] { d->SaveAs(); });
@@ -128,6 +132,7 @@ void AppWindows::Startup() {
     model_.ResetDocument();
     folders_->LoadHidden();
     form_.ShowStartupState();
+    form_.showRecentDocuments(model_.session().RecentDocuments);
 }
 
 } // namespace hueloom

@@ -68,6 +68,15 @@ void DocumentCommands::OpenPath(const QString& path) {
     OpenFrom(path);
 }
 
+void DocumentCommands::OpenRecent(const QString& path) {
+    if (!QFileInfo(path).isFile()) {
+        c_.TitledMessage(path + c_.model.session().LineBreak + MessageRecentMissing);
+        c_.model.ForgetDocument(path);
+        return;
+    }
+    OpenFrom(path);
+}
+
 void DocumentCommands::OpenFrom(const std::optional<QString>& given) {
     SessionState& s = c_.model.session();
     if (!MayReplaceList(QuestionDiscardForOpen))
@@ -117,6 +126,7 @@ void DocumentCommands::OpenFrom(const std::optional<QString>& given) {
     c_.view.selectListLines(1);
     c_.view.setNumberText(QString::number(count));
     c_.view.ShowOpenedState(QStringLiteral("Hueloom ") + QFileInfo(*chosen).fileName());
+    c_.model.RememberDocument(*chosen);
 }
 
 void DocumentCommands::OpenFailed(int system, OpenFailure failure, bool listEmpty) {
@@ -224,6 +234,8 @@ bool DocumentCommands::WriteDocument() {
     const WriteResult written = c_.model.WriteDocument(*chosen);
     if (!written.ok)
         c_.TitledMessage(MessageSaveFailed + s.LineBreak + *chosen + s.LineBreak + written.error);
+    else
+        c_.model.RememberDocument(*chosen);
     return written.ok;
 }
 

@@ -25,6 +25,8 @@ inline const QString MessageRecordsIgnored =
     QStringLiteral("最大処理数") + SpacedNumberText(RecordCapacity) +
     QStringLiteral("を越えています。\r\n") + SpacedNumberText(RecordCapacity) +
     QStringLiteral("以降のデータは無視されました。");
+inline const QString MessageRecentMissing =
+    QStringLiteral("このファイルは見つかりません。最近使ったファイルの一覧から外します。");
 inline const QString MessageSaveFailed = QStringLiteral("ファイルを保存できませんでした。");
 inline const QString MessageSettingsNotSaved =
     QStringLiteral("設定ファイルを保存できませんでした。");
@@ -40,6 +42,9 @@ public:
     // Open of a file named elsewhere (the command line, a drop): the same questions, checks
     // and states, without the file dialog.
     void OpenPath(const QString& path);
+    // A recent document: Open of that file; one that no longer exists leaves the list,
+    // with a message.
+    void OpenRecent(const QString& path);
     void Add();
     void Save();
     void SaveAs();

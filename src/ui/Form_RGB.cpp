@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QEvent>
@@ -237,6 +238,17 @@ void Form_RGB::BuildMenus() {
     Menu_File_Option =
         MakeAction(Menu_File, "Menu_File_Option", QStringLiteral("フォルダオプション(&F)"));
     Menu_File->addSeparator();
+    // The recent documents, shown only when there are some.
+    for (std::size_t k = 0; k < Menu_File_Recent.size(); ++k) {
+        QAction* recent = Menu_File->addAction(QString());
+        recent->setObjectName(QStringLiteral("Menu_File_Recent%1").arg(k + 1));
+        recent->setVisible(false);
+        connect(recent, &QAction::triggered, this,
+                [this, recent] { emit recentChosen(recent->data().toString()); });
+        Menu_File_Recent[k] = recent;
+    }
+    recentSeparator_ = Menu_File->addSeparator();
+    recentSeparator_->setVisible(false);
     Menu_File_Quit = MakeAction(Menu_File, "Menu_File_Quit", QStringLiteral("終了(&Q)"));
 
     Menu_Edit = bar->addMenu(QStringLiteral("編集(&E)"));
@@ -346,6 +358,27 @@ void Form_RGB::SetDocumentMenusEnabled(bool enabled) {
         menu->setEnabled(enabled);
         menu->menuAction()->setEnabled(enabled);
     }
+}
+
+void Form_RGB::showRecentDocuments(const QStringList& paths) {
+    const QFontMetrics metrics(Menu_File->font());
+    for (std::size_t k = 0; k < Menu_File_Recent.size(); ++k) {
+        QAction* recent = Menu_File_Recent[k];
+        const bool shown = qsizetype(k) < paths.size();
+        recent->setVisible(shown);
+        if (!shown)
+            continue;
+        const QString path = paths[qsizetype(k)];
+        // A long path keeps its start and its file name.
+        const QString shownPath = metrics.elidedText(
+            QDir::toNativeSeparators(path), Qt::ElideMiddle, 60 * metrics.averageCharWidth());
+        QString escaped = shownPath;
+        escaped.replace(u'&', QStringLiteral("&&")); // an & of the path is no mnemonic
+        recent->setText(QStringLiteral("&%1 ").arg(k + 1) + escaped);
+        recent->setData(path);
+        recent->setToolTip(path);
+    }
+    recentSeparator_->setVisible(!paths.isEmpty());
 }
 
 void Form_RGB::ShowSystemLabel(int system) {

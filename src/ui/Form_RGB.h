@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 
+#include <array>
 #include <functional>
 #include <initializer_list>
 
@@ -51,6 +52,7 @@ public:
     QString numberText() const override;
     void setNumberText(const QString& text) override;
     void setEntryCount(const QString& text) override;
+    void showRecentDocuments(const QStringList& paths) override;
     void setEntryLists(const QStringList& values, const QStringList& items) override;
     void appendEntryLines(const QStringList& values, const QStringList& items) override;
     QString valueLine(int index) const override;
@@ -112,6 +114,8 @@ signals:
     void webLinkChosen();       // Menu_Link
     void differenceChosen();    // Menu_Color_Difference
     void plotChosen();          // Menu_Color_Plot
+    // A recent document was chosen from the File menu.
+    void recentChosen(const QString& path);
     // A data file was dropped on the window.
     void fileDropped(const QString& path);
 
@@ -185,6 +189,8 @@ private:
     QAction* Menu_File_Doc;
     QAction* Menu_File_Print;
     QAction* Menu_File_Option;
+    std::array<QAction*, 4> Menu_File_Recent{}; // 1–4
+    QAction* recentSeparator_ = nullptr;
     QAction* Menu_File_Quit;
     QMenu* Menu_Edit;
     QAction* Menu_Edit_Insert;

@@ -59,6 +59,8 @@ public:
     virtual void showDisplayColor(const DisplayRgb& rgb) = 0;
     // The labels' design captions, as before any display.
     virtual void showNoDisplayColor() = 0;
+    // The File menu's recent documents, newest first.
+    virtual void showRecentDocuments(const QStringList& paths) = 0;
     // The mark beside the swatch for a colour the display cannot show, with a tip naming
     // the clipped channels; inside hides it.
     virtual void showGamut(bool inside, const QString& tip) = 0;
