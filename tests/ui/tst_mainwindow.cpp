@@ -16,17 +16,19 @@ namespace {
 constexpr int LowerBandTwips = 432;
 
 // A menu as the user reads it: captions in order, "-" for a separator.
+// What the menu shows: a hidden item (a recent document not yet there) is no part of it.
 QStringList Captions(const QMenu* menu) {
     QStringList out;
     for (const QAction* a : menu->actions())
-        out.append(a->isSeparator() ? QStringLiteral("-") : a->text());
+        if (a->isVisible())
+            out.append(a->isSeparator() ? QStringLiteral("-") : a->text());
     return out;
 }
 
 QStringList Names(const QMenu* menu) {
     QStringList out;
     for (const QAction* a : menu->actions())
-        if (!a->isSeparator())
+        if (a->isVisible() && !a->isSeparator())
             out.append(a->objectName());
     return out;
 }
