@@ -4,10 +4,7 @@
 #include "ColorPlot.h"
 #include "DataFile.h"
 
-#include <QBuffer>
 #include <QFileInfo>
-#include <QImage>
-#include <QPainter>
 #include <QRegularExpression>
 
 namespace hueloom {
@@ -77,22 +74,10 @@ int PlotCommand::run(const QCommandLineParser& arguments, CliContext&) {
         return exitCode;
     const std::vector<PlotPoint> points = PlotPointsOf(contents.records);
 
-    QByteArray bytes;
-    if (suffix == QLatin1String("svg")) {
-        bytes = PlotSvg(size, points, options);
-    } else {
-        QImage image(size, QImage::Format_RGB32);
-        if (image.isNull())
-            return fail(output, QStringLiteral("the picture could not be drawn"), 2);
-        {
-            QPainter painter(&image);
-            DrawPlot(painter, size, points, options);
-        }
-        QBuffer png(&bytes);
-        png.open(QIODevice::WriteOnly);
-        if (!image.save(&png, "PNG"))
-            return fail(output, QStringLiteral("the picture could not be drawn"), 2);
-    }
+    const QByteArray bytes = suffix == QLatin1String("svg") ? PlotSvg(size, points, options)
+                                                            : PlotPng(size, points, options);
+    if (bytes.isEmpty())
+        return fail(output, QStringLiteral("the picture could not be drawn"), 2);
     const WriteResult written = WriteFileAtomically(output, bytes);
     if (!written.ok)
         return fail(output, written.error, 2);

@@ -333,8 +333,7 @@ std::optional<MeasuredColor> MeasureEntry(ColorSystem system, const ValueTexts& 
                  v3 = ReadNumber(checked.texts[2]);
     MeasuredColor color;
     if (info->displayChannels) {
-        color.xyz =
-            FromLinearRgb(LinearOfChannel(v1), LinearOfChannel(v2), LinearOfChannel(v3));
+        color.xyz = FromLinearRgb(LinearOfChannel(v1), LinearOfChannel(v2), LinearOfChannel(v3));
         color.lab = LabOf(color.xyz);
     } else if (info->labLike) {
         if (info->hueNotation) {
@@ -376,13 +375,6 @@ std::optional<Lab> EntryLab(ColorSystem system, const ValueTexts& texts) {
     if (!color || !Finite(color->lab))
         return std::nullopt;
     return color->lab;
-}
-
-std::optional<Xyz> EntryXyz(ColorSystem system, const ValueTexts& texts) {
-    const std::optional<MeasuredColor> color = MeasureEntry(system, texts);
-    if (!color || !Finite(color->xyz))
-        return std::nullopt;
-    return color->xyz;
 }
 
 } // namespace hueloom

@@ -87,8 +87,6 @@ std::optional<MeasuredColor> EntryMeasuredColor(ColorSystem system, const ValueT
 
 // The L*a*b* (D65) of an entry as measured. Nothing for an entry that fails the check.
 std::optional<Lab> EntryLab(ColorSystem system, const ValueTexts& texts);
-// The X, Y, Z of an entry as measured. Nothing for an entry that fails the check.
-std::optional<Xyz> EntryXyz(ColorSystem system, const ValueTexts& texts);
 
 // For a tool tip: each channel outside the gamut, how far below 0 or above 1 it lies
 // ("G が 0 を 0.0509 下回り、B が 1 を 0.3873 上回ります"); empty when all are inside.

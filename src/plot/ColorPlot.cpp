@@ -3,6 +3,7 @@
 #include "DisplayPipeline.h"
 #include "ListLines.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
@@ -582,6 +583,23 @@ void DrawPlot(QPainter& painter, QSizeF picture, const std::vector<PlotPoint>& p
         painter.drawEllipse(*scene.ring, RingRadius, RingRadius);
     }
     painter.restore();
+}
+
+QByteArray PlotPng(QSize picture, const std::vector<PlotPoint>& points,
+                   const PlotOptions& options) {
+    QImage image(picture, QImage::Format_RGB32);
+    if (image.isNull())
+        return {};
+    {
+        QPainter painter(&image);
+        DrawPlot(painter, QSizeF(picture), points, options);
+    }
+    QByteArray bytes;
+    QBuffer png(&bytes);
+    png.open(QIODevice::WriteOnly);
+    if (!image.save(&png, "PNG"))
+        return {};
+    return bytes;
 }
 
 QByteArray PlotSvg(QSizeF picture, const std::vector<PlotPoint>& points,

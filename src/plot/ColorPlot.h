@@ -6,6 +6,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QRgb>
+#include <QSize>
 #include <QSizeF>
 #include <QString>
 
@@ -89,6 +90,8 @@ void DrawPlot(QPainter& painter, QSizeF picture, const std::vector<PlotPoint>& p
 // "#RRGGBB" with a <title> of PlotPointLabel; nothing else is a <circle>.
 QByteArray PlotSvg(QSizeF picture, const std::vector<PlotPoint>& points,
                    const PlotOptions& options);
+// The same picture drawn by DrawPlot, as PNG bytes; empty when it could not be drawn.
+QByteArray PlotPng(QSize picture, const std::vector<PlotPoint>& points, const PlotOptions& options);
 // The entry whose dot lies under pixel (the one drawn last wins), 0 when none.
 int EntryAtPixel(QSizeF picture, const std::vector<PlotPoint>& points, const PlotOptions& options,
                  QPointF pixel);

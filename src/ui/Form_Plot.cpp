@@ -3,10 +3,8 @@
 #include "Widgets.h"
 
 #include <QAction>
-#include <QBuffer>
 #include <QCheckBox>
 #include <QHBoxLayout>
-#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -240,20 +238,8 @@ const PlotCanvas& Form_Plot::shownCanvas() const {
 
 QByteArray Form_Plot::Picture(bool svg) const {
     const PlotCanvas& canvas = shownCanvas();
-    const QSizeF size(canvas.size());
-    if (svg)
-        return PlotSvg(size, points_, canvas.options());
-    QImage image(canvas.size(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        DrawPlot(painter, size, points_, canvas.options());
-    }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return svg ? PlotSvg(QSizeF(canvas.size()), points_, canvas.options())
+               : PlotPng(canvas.size(), points_, canvas.options());
 }
 
 } // namespace hueloom
