@@ -1,5 +1,6 @@
 #include "ExchangeCommands.h"
 
+#include "Cgats.h"
 #include "DataFile.h"
 #include "ExportRows.h"
 #include "ImportRows.h"
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 
 #include <cmath>
+#include <initializer_list>
 
 namespace hueloom {
 
@@ -42,6 +44,23 @@ RecordList ListOfEntries(const std::vector<ColorRecord>& entries) {
     return list;
 }
 
+// The display parameters the window starts with, from the settings file beside the program.
+DisplayParams StartupParams(const CliContext& context) {
+    const QString folder = ChooseProgramFolder(context.executableFolder);
+    const SettingsRead settings = ReadSettingsFile(folder + u'/' + SettingsFileName);
+    return StartupDefaults(settings.record, folder, 0).view;
+}
+
+// The first of the options that apply to spreadsheets only, or an empty text.
+QString SheetOnlyOption(const QCommandLineParser& arguments,
+                        std::initializer_list<const char*> names) {
+    for (const char* name : names)
+        if (arguments.isSet(QLatin1String(name)))
+            return QStringLiteral("--") + QLatin1String(name) +
+                   QStringLiteral(" applies to spreadsheets only");
+    return {};
+}
+
 } // namespace
 
 QList<QCommandLineOption> ImportCommand::options() const {
@@ -58,6 +77,8 @@ int ImportCommand::run(const QCommandLineParser& arguments, CliContext& context)
     const QString& out = files[1];
     if (!IsDataFileName(out))
         return fail(out, MessageWrongFileType, 2);
+    if (IsCgatsFile(in))
+        return importCgats(arguments, in, out, context);
 
     const OpenedSheet opened = OpenSheetFile(in);
     if (!opened.sheet)
@@ -73,10 +94,26 @@ int ImportCommand::run(const QCommandLineParser& arguments, CliContext& context)
     if (!AcceptImportRange(column, first, last, lastDataRow))
         return fail(in, MessageImportRangeInvalid, 1);
 
-    const QString folder = ChooseProgramFolder(context.executableFolder);
-    const SettingsRead settings = ReadSettingsFile(folder + u'/' + SettingsFileName);
-    const DisplayParams params = StartupDefaults(settings.record, folder, 0).view;
-    const ImportResult result = ImportRows(sheet, column, first, last, params, DisplayRgb{});
+    return writeImported(
+        in, out, ImportRows(sheet, column, first, last, StartupParams(context), DisplayRgb{}));
+}
+
+int ImportCommand::importCgats(const QCommandLineParser& arguments, const QString& in,
+                               const QString& out, CliContext& context) {
+    const QString sheetOption = SheetOnlyOption(arguments, {"column", "first", "last"});
+    if (!sheetOption.isEmpty())
+        return usageProblem(sheetOption);
+    const CgatsRead read = ReadCgatsFile(in);
+    if (!read.ok())
+        return fail(in, MessageCgatsUnreadable + u' ' + read.error, 2);
+    const QString refusal = CgatsRefusal(read.table);
+    if (!refusal.isEmpty())
+        return fail(in, refusal, 1);
+    return writeImported(in, out, ImportCgats(read.table, StartupParams(context), DisplayRgb{}));
+}
+
+int ImportCommand::writeImported(const QString& in, const QString& out,
+                                 const ImportResult& result) const {
     if (!result.ok()) {
         QString message;
         for (const QString& shown : result.last.display.messages)
@@ -104,6 +141,8 @@ int ExportCommand::run(const QCommandLineParser& arguments, CliContext&) {
         return usageError({});
     const QString& in = files[0];
     const QString& out = files[1];
+    if (IsCgatsFileName(out))
+        return exportCgats(arguments, in, out);
 
     ExportChoices choices = DefaultExportChoices;
     if (arguments.isSet(QStringLiteral("items"))) {
@@ -137,6 +176,22 @@ int ExportCommand::run(const QCommandLineParser& arguments, CliContext&) {
     const std::vector<int> numbers = ExportEntryNumbers(SearchState{}, first, last);
     if (!WriteExport(sheet, list, numbers, column, choices).ok || !sheet.Close())
         return fail(out, ExportFailureMessage(QStringLiteral("\n")) + u'\n' + sheet.error(), 2);
+    return 0;
+}
+
+int ExportCommand::exportCgats(const QCommandLineParser& arguments, const QString& in,
+                               const QString& out) {
+    const QString sheetOption = SheetOnlyOption(arguments, {"column", "from", "to", "items"});
+    if (!sheetOption.isEmpty())
+        return usageProblem(sheetOption);
+    DataFileContents contents;
+    int exitCode = 0;
+    if (!openDataFile(in, contents, &exitCode))
+        return exitCode;
+    const WriteResult written = WriteCgatsFile(out, contents.records, QDateTime::currentDateTime(),
+                                               QFileInfo(in).completeBaseName());
+    if (!written.ok)
+        return fail(out, written.error, 2);
     return 0;
 }
 

@@ -129,15 +129,8 @@ void TestCliExchange::ruleFailures() {
     const QString book = dir_.filePath("rules.xlsx");
     if (!QFile::exists(book))
         QVERIFY(RunCli({"export", document_, book}).exitCode == 0);
-    for (QString& arg : args) {
-        if (arg == "@doc")
-            arg = document_;
-        else if (arg == "@book")
-            arg = book;
-        else if (arg.startsWith(u'@'))
-            arg = dir_.filePath(arg.mid(1));
-    }
-    const ProgramRun run = RunCli(args);
+    const ProgramRun run =
+        RunCli(FilledArguments(args, {{"@doc", document_}, {"@book", book}}, dir_.path()));
     QVERIFY(run.finished);
     QCOMPARE(run.exitCode, exitCode);
     QVERIFY2(QString::fromUtf8(run.err).contains(message), run.err);

@@ -35,6 +35,17 @@ ProgramRun RunProgram(const QString& program, const QStringList& args, qint64 si
     return run;
 }
 
+QStringList FilledArguments(QStringList args, const QHash<QString, QString>& named,
+                            const QString& folder) {
+    for (QString& arg : args) {
+        if (named.contains(arg))
+            arg = named.value(arg);
+        else if (arg.startsWith(u'@'))
+            arg = folder + u'/' + arg.mid(1);
+    }
+    return args;
+}
+
 ProgramRun RunCli(const QStringList& args, qint64 sizeLimit, const QString& standardOutput) {
     return RunProgram(QStringLiteral(HUELOOM_CLI_PATH), args, sizeLimit, standardOutput);
 }

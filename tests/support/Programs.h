@@ -2,6 +2,7 @@
 
 // Runs a program of the build as a user's shell would: hueloom-cli, or a helper program.
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -19,6 +20,11 @@ struct ProgramRun {
 // standardOutput, when given, is the file the child's standard output goes to.
 ProgramRun RunProgram(const QString& program, const QStringList& args, qint64 sizeLimit = -1,
                       const QString& standardOutput = {});
+
+// Arguments of a case table with their placeholders filled in: a word named in `named`
+// ("@doc") becomes its value, any other "@NAME" the path NAME in folder.
+QStringList FilledArguments(QStringList args, const QHash<QString, QString>& named,
+                            const QString& folder);
 
 // hueloom-cli of this build.
 ProgramRun RunCli(const QStringList& args, qint64 sizeLimit = -1,
