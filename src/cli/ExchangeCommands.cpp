@@ -3,9 +3,11 @@
 #include "DataFile.h"
 #include "ExportRows.h"
 #include "ImportRows.h"
+#include "PaletteCommands.h"
 #include "ProgramFolder.h"
 #include "SettingsFile.h"
 #include "SheetFiles.h"
+#include "SwatchPalettes.h"
 #include "TextFunctions.h"
 
 #include <QFileInfo>
@@ -33,13 +35,20 @@ int WholeBoxValue(double value) {
     return std::fabs(whole) <= 2147483647.0 ? int(whole) : 0;
 }
 
-// A list of the entries in order.
-RecordList ListOfEntries(const std::vector<ColorRecord>& entries) {
-    RecordList list;
-    list.SetRecordCount(int(entries.size()));
-    for (int n = 1; n <= list.RecordCount(); ++n)
-        list[n] = entries[std::size_t(n - 1)];
-    return list;
+// The display parameters the window starts with, from the settings file of the program
+// folder.
+DisplayParams ImportDisplayParams(const CliContext& context) {
+    const QString folder = ChooseProgramFolder(context.executableFolder);
+    const SettingsRead settings = ReadSettingsFile(folder + u'/' + SettingsFileName);
+    return StartupDefaults(settings.record, folder, 0).view;
+}
+
+// Whether any of the options was given.
+bool AnySet(const QCommandLineParser& arguments, std::initializer_list<const char*> names) {
+    for (const char* name : names)
+        if (arguments.isSet(QLatin1String(name)))
+            return true;
+    return false;
 }
 
 } // namespace
@@ -58,6 +67,12 @@ int ImportCommand::run(const QCommandLineParser& arguments, CliContext& context)
     const QString& out = files[1];
     if (!IsDataFileName(out))
         return fail(out, MessageWrongFileType, 2);
+    if (IsPaletteFile(in)) {
+        if (AnySet(arguments, {"column", "first", "last"}))
+            return usageProblem(
+                QStringLiteral("--column, --first and --last are for spreadsheets"));
+        return ImportPalette(*this, in, out, ImportDisplayParams(context));
+    }
 
     const OpenedSheet opened = OpenSheetFile(in);
     if (!opened.sheet)
@@ -73,10 +88,8 @@ int ImportCommand::run(const QCommandLineParser& arguments, CliContext& context)
     if (!AcceptImportRange(column, first, last, lastDataRow))
         return fail(in, MessageImportRangeInvalid, 1);
 
-    const QString folder = ChooseProgramFolder(context.executableFolder);
-    const SettingsRead settings = ReadSettingsFile(folder + u'/' + SettingsFileName);
-    const DisplayParams params = StartupDefaults(settings.record, folder, 0).view;
-    const ImportResult result = ImportRows(sheet, column, first, last, params, DisplayRgb{});
+    const ImportResult result =
+        ImportRows(sheet, column, first, last, ImportDisplayParams(context), DisplayRgb{});
     if (!result.ok()) {
         QString message;
         for (const QString& shown : result.last.display.messages)
@@ -104,6 +117,9 @@ int ExportCommand::run(const QCommandLineParser& arguments, CliContext&) {
         return usageError({});
     const QString& in = files[0];
     const QString& out = files[1];
+    const bool palette = PaletteFormatOfPath(out) != PaletteFormat::Unknown;
+    if (palette && AnySet(arguments, {"column", "from", "to", "items"}))
+        return usageProblem(QStringLiteral("--column, --from, --to and --items are for workbooks"));
 
     ExportChoices choices = DefaultExportChoices;
     if (arguments.isSet(QStringLiteral("items"))) {
@@ -125,6 +141,8 @@ int ExportCommand::run(const QCommandLineParser& arguments, CliContext&) {
     if (!openDataFile(in, contents, &exitCode))
         return exitCode;
     const RecordList list = ListOfEntries(contents.records);
+    if (palette)
+        return ExportPalette(*this, in, out, list);
 
     const int count = list.RecordCount();
     const int column = WholeBoxValue(BoxValue(arguments, "column", 1));
