@@ -4,9 +4,11 @@
 #include "DataFile.h"
 #include "ExportRows.h"
 #include "ImportRows.h"
+#include "PaletteCommands.h"
 #include "ProgramFolder.h"
 #include "SettingsFile.h"
 #include "SheetFiles.h"
+#include "SwatchPalettes.h"
 #include "TextFunctions.h"
 
 #include <QFileInfo>
@@ -35,17 +37,9 @@ int WholeBoxValue(double value) {
     return std::fabs(whole) <= 2147483647.0 ? int(whole) : 0;
 }
 
-// A list of the entries in order.
-RecordList ListOfEntries(const std::vector<ColorRecord>& entries) {
-    RecordList list;
-    list.SetRecordCount(int(entries.size()));
-    for (int n = 1; n <= list.RecordCount(); ++n)
-        list[n] = entries[std::size_t(n - 1)];
-    return list;
-}
-
-// The display parameters the window starts with, from the settings file beside the program.
-DisplayParams StartupParams(const CliContext& context) {
+// The display parameters the window starts with, from the settings file of the program
+// folder.
+DisplayParams ImportDisplayParams(const CliContext& context) {
     const QString folder = ChooseProgramFolder(context.executableFolder);
     const SettingsRead settings = ReadSettingsFile(folder + u'/' + SettingsFileName);
     return StartupDefaults(settings.record, folder, 0).view;
@@ -77,8 +71,14 @@ int ImportCommand::run(const QCommandLineParser& arguments, CliContext& context)
     const QString& out = files[1];
     if (!IsDataFileName(out))
         return fail(out, MessageWrongFileType, 2);
-    if (IsCgatsFile(in))
-        return importCgats(arguments, in, out, context);
+    if (IsCgatsFile(in) || IsPaletteFile(in)) {
+        const QString sheetOption = SheetOnlyOption(arguments, {"column", "first", "last"});
+        if (!sheetOption.isEmpty())
+            return usageProblem(sheetOption);
+        if (IsPaletteFile(in))
+            return ImportPalette(*this, in, out, ImportDisplayParams(context));
+        return importCgats(in, out, context);
+    }
 
     const OpenedSheet opened = OpenSheetFile(in);
     if (!opened.sheet)
@@ -95,21 +95,19 @@ int ImportCommand::run(const QCommandLineParser& arguments, CliContext& context)
         return fail(in, MessageImportRangeInvalid, 1);
 
     return writeImported(
-        in, out, ImportRows(sheet, column, first, last, StartupParams(context), DisplayRgb{}));
+        in, out,
+        ImportRows(sheet, column, first, last, ImportDisplayParams(context), DisplayRgb{}));
 }
 
-int ImportCommand::importCgats(const QCommandLineParser& arguments, const QString& in,
-                               const QString& out, CliContext& context) {
-    const QString sheetOption = SheetOnlyOption(arguments, {"column", "first", "last"});
-    if (!sheetOption.isEmpty())
-        return usageProblem(sheetOption);
+int ImportCommand::importCgats(const QString& in, const QString& out, CliContext& context) {
     const CgatsRead read = ReadCgatsFile(in);
     if (!read.ok())
         return fail(in, MessageCgatsUnreadable + u' ' + read.error, 2);
     const QString refusal = CgatsRefusal(read.table);
     if (!refusal.isEmpty())
         return fail(in, refusal, 1);
-    return writeImported(in, out, ImportCgats(read.table, StartupParams(context), DisplayRgb{}));
+    return writeImported(in, out,
+                         ImportCgats(read.table, ImportDisplayParams(context), DisplayRgb{}));
 }
 
 int ImportCommand::writeImported(const QString& in, const QString& out,
@@ -141,8 +139,14 @@ int ExportCommand::run(const QCommandLineParser& arguments, CliContext&) {
         return usageError({});
     const QString& in = files[0];
     const QString& out = files[1];
-    if (IsCgatsFileName(out))
-        return exportCgats(arguments, in, out);
+    const bool palette = PaletteFormatOfPath(out) != PaletteFormat::Unknown;
+    if (palette || IsCgatsFileName(out)) {
+        const QString sheetOption = SheetOnlyOption(arguments, {"column", "from", "to", "items"});
+        if (!sheetOption.isEmpty())
+            return usageProblem(sheetOption);
+        if (!palette)
+            return exportCgats(in, out);
+    }
 
     ExportChoices choices = DefaultExportChoices;
     if (arguments.isSet(QStringLiteral("items"))) {
@@ -164,6 +168,8 @@ int ExportCommand::run(const QCommandLineParser& arguments, CliContext&) {
     if (!openDataFile(in, contents, &exitCode))
         return exitCode;
     const RecordList list = ListOfEntries(contents.records);
+    if (palette)
+        return ExportPalette(*this, in, out, list);
 
     const int count = list.RecordCount();
     const int column = WholeBoxValue(BoxValue(arguments, "column", 1));
@@ -179,11 +185,7 @@ int ExportCommand::run(const QCommandLineParser& arguments, CliContext&) {
     return 0;
 }
 
-int ExportCommand::exportCgats(const QCommandLineParser& arguments, const QString& in,
-                               const QString& out) {
-    const QString sheetOption = SheetOnlyOption(arguments, {"column", "from", "to", "items"});
-    if (!sheetOption.isEmpty())
-        return usageProblem(sheetOption);
+int ExportCommand::exportCgats(const QString& in, const QString& out) {
     DataFileContents contents;
     int exitCode = 0;
     if (!openDataFile(in, contents, &exitCode))

@@ -26,4 +26,12 @@ std::vector<ColorRecord> RecordList::Entries() const {
     return {slots_.begin() + 1, slots_.begin() + 1 + count_};
 }
 
+RecordList ListOfEntries(const std::vector<ColorRecord>& entries) {
+    RecordList list;
+    list.SetRecordCount(int(entries.size()));
+    for (int n = 1; n <= list.RecordCount(); ++n)
+        list[n] = entries[std::size_t(n - 1)];
+    return list;
+}
+
 } // namespace hueloom

@@ -36,4 +36,7 @@ private:
     int count_ = 0;
 };
 
+// A list of the entries in order.
+RecordList ListOfEntries(const std::vector<ColorRecord>& entries);
+
 } // namespace hueloom

@@ -1,0 +1,19 @@
+// Any bytes as a swatch palette, .ase and .gpl: the readers give swatches or a reason, never
+// crash, and what they give goes through the import's display request.
+#include "SwatchPalettes.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QByteArrayView bytes(data, qsizetype(size));
+    for (const hueloom::SwatchPalette& palette :
+         {hueloom::DecodeAse(bytes), hueloom::DecodeGpl(bytes)}) {
+        if (palette.ok() != palette.error.isEmpty() &&
+            palette.outcome != hueloom::PaletteReadOutcome::TooMany)
+            std::abort();
+        if (palette.ok())
+            hueloom::ImportSwatches(palette, hueloom::DisplayParams{}, hueloom::DisplayRgb{});
+    }
+    return 0;
+}
