@@ -168,6 +168,7 @@ public:
     }
     std::optional<QString> openFile(QWidget*, const FileRequest&) override { return path_; }
     std::optional<QString> saveFile(QWidget*, const FileRequest&) override { return {}; }
+    std::optional<FileChoice> saveFileOfKind(QWidget*, const FileRequest&) override { return {}; }
     std::optional<FontChoice> chooseFont(QWidget*, const FontRequest&) override { return {}; }
     std::unique_ptr<QPrinter> choosePrinter(QWidget*) override { return nullptr; }
     void askRange(QWidget*, const RangeRequest&, TransferRange& range) override {

@@ -80,9 +80,8 @@ int CgatsRgbScale(const CgatsTable& table);
 // written with NumberText in single precision; RGB values are scaled to 0–255 (see
 // CgatsRgbScale) and rounded half to even. A set whose value count differs from the field
 // count, or that fills no system, fails at its row.
-ImportResult ImportCgats(
-    const CgatsTable& table, const DisplayParams& params, const DisplayRgb& rgb,
-    const std::function<void(int handled, int total, const ImportedRow& row)>& progress = {});
+ImportResult ImportCgats(const CgatsTable& table, const DisplayParams& params,
+                         const DisplayRgb& rgb, const ImportProgress& progress = {});
 
 // A document as one CGATS.17 table (UTF-8, CR LF): ORIGINATOR "Hueloom", the DESCRIPTOR when
 // given, CREATED (ISO 8601), NUMBER_OF_FIELDS and NUMBER_OF_SETS; the fields SAMPLE_ID (the

@@ -55,9 +55,11 @@ struct ImportResult {
 
 // Rows first to last in order until one fails; no row handled is a failure at first.
 // progress(handled, total, row) follows every row.
-ImportResult ImportRows(
-    const SheetReader& sheet, int column, int first, int last, const DisplayParams& params,
-    const DisplayRgb& rgb,
-    const std::function<void(int handled, int total, const ImportedRow& row)>& progress = {});
+// Told of each row as it is made, with the count so far and the whole.
+using ImportProgress = std::function<void(int handled, int total, const ImportedRow& row)>;
+
+ImportResult ImportRows(const SheetReader& sheet, int column, int first, int last,
+                        const DisplayParams& params, const DisplayRgb& rgb,
+                        const ImportProgress& progress = {});
 
 } // namespace hueloom

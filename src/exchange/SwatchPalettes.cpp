@@ -267,14 +267,25 @@ private:
 } // namespace
 
 PaletteFormat PaletteFormatOfPath(const QString& path) {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("ase"))
-        return PaletteFormat::Ase;
-    if (suffix == QLatin1String("gpl"))
-        return PaletteFormat::Gpl;
-    if (suffix == QLatin1String("css"))
-        return PaletteFormat::Css;
+    const QString suffix = u'.' + QFileInfo(path).suffix().toLower();
+    for (PaletteFormat format : {PaletteFormat::Ase, PaletteFormat::Gpl, PaletteFormat::Css})
+        if (suffix == PaletteExtension(format))
+            return format;
     return PaletteFormat::Unknown;
+}
+
+QString PaletteExtension(PaletteFormat format) {
+    switch (format) {
+    case PaletteFormat::Ase:
+        return QStringLiteral(".ase");
+    case PaletteFormat::Gpl:
+        return QStringLiteral(".gpl");
+    case PaletteFormat::Css:
+        return QStringLiteral(".css");
+    case PaletteFormat::Unknown:
+        break;
+    }
+    return {};
 }
 
 QString PaletteTitleOf(const QString& documentPath) {

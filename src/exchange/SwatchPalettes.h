@@ -30,6 +30,8 @@ inline const QString PaletteImportFilter =
 
 // The kind a file name's ending (any case) names: .ase, .gpl or .css.
 PaletteFormat PaletteFormatOfPath(const QString& path);
+// The ending of a kind's file names, ".ase" …; empty for Unknown.
+QString PaletteExtension(PaletteFormat format);
 
 // The name a document gives its palette: the file name of its path up to the first ".",
 // "Hueloom" for a document without one.
@@ -109,9 +111,8 @@ SwatchPalette ReadPaletteFile(const QString& path);
 // The swatches made entries, each through the one display request as a spreadsheet row is
 // (item = name, type = its system's label): row n of the result is swatch n. Stops at the
 // first that fails, as ImportRows does; no swatch at all fails at row 1.
-ImportResult ImportSwatches(
-    const SwatchPalette& palette, const DisplayParams& params, const DisplayRgb& rgb,
-    const std::function<void(int handled, int total, const ImportedRow& row)>& progress = {});
+ImportResult ImportSwatches(const SwatchPalette& palette, const DisplayParams& params,
+                            const DisplayRgb& rgb, const ImportProgress& progress = {});
 
 // The failure message of an import that stopped at a swatch: the spreadsheet import's,
 // naming the swatch's number, then the swatch's name on a line of its own.

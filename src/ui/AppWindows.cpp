@@ -90,6 +90,10 @@ void AppWindows::Connect() {
     SheetCommands* sh = &sheetCommands_;
     QObject::connect(f, &Form_RGB::importChosen, w, [sh] { sh->Import(); });
     QObject::connect(f, &Form_RGB::exportChosen, w, [sh] { sh->Export(); });
+    QObject::connect(f, &Form_RGB::measurementsInChosen, w, [sh] { sh->ImportMeasurements(); });
+    QObject::connect(f, &Form_RGB::measurementsOutChosen, w, [sh] { sh->ExportMeasurements(); });
+    QObject::connect(f, &Form_RGB::paletteInChosen, w, [sh] { sh->ImportPalette(); });
+    QObject::connect(f, &Form_RGB::paletteOutChosen, w, [sh] { sh->ExportPalette(); });
     FolderCommands* fo = &folderCommands_;
     Form_Folders* folders = folders_;
     QObject::connect(f, &Form_RGB::folderOptionsChosen, w, [folders] { folders->Open(); });

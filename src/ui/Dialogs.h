@@ -31,6 +31,12 @@ struct FileRequest {
     bool overwritePrompt = false;
 };
 
+// A saved file's path and the filter (from 1) it was chosen under.
+struct FileChoice {
+    QString path;
+    int filterIndex = 1;
+};
+
 // The font dialog as the print options ask for it: screen and printer fonts, a proposed
 // font name and size.
 struct FontRequest {
@@ -57,6 +63,9 @@ public:
     // The chosen path, or nothing when the dialog was cancelled.
     virtual std::optional<QString> openFile(QWidget* parent, const FileRequest& request) = 0;
     virtual std::optional<QString> saveFile(QWidget* parent, const FileRequest& request) = 0;
+    // The save dialog of a file whose kind its filter decides.
+    virtual std::optional<FileChoice> saveFileOfKind(QWidget* parent,
+                                                     const FileRequest& request) = 0;
 
     // The font dialog; nothing when it was cancelled.
     virtual std::optional<FontChoice> chooseFont(QWidget* parent, const FontRequest& request) = 0;

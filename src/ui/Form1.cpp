@@ -44,6 +44,15 @@ void Form1::ShowProgress(TransferMode mode, const QPoint& topLeft) {
         Label1->clear();
         break;
     }
+    ShowAt(topLeft);
+}
+
+void Form1::ShowFileProgress(const QPoint& topLeft) {
+    Label1->setText(QStringLiteral("データを取り込んでいます。\r\nしばらくお待ちください。"));
+    ShowAt(topLeft);
+}
+
+void Form1::ShowAt(const QPoint& topLeft) {
     // Until the first row is counted the bar only says that work goes on.
     progress_->setRange(0, 0);
     progress_->setValue(0);

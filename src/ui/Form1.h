@@ -18,10 +18,13 @@ public:
     explicit Form1(QWidget* parent = nullptr);
 
     void ShowProgress(TransferMode mode, const QPoint& topLeft) override;
+    void ShowFileProgress(const QPoint& topLeft) override;
     void AdvanceProgress(int done, int total) override;
     void CloseProgress() override;
 
 private:
+    // Restarts the bar and shows the window at topLeft, painted at once.
+    void ShowAt(const QPoint& topLeft);
     void Repaint();
 
     QLabel* Label1;

@@ -238,6 +238,18 @@ void Form_RGB::BuildMenus() {
     Menu_File_Option =
         MakeAction(Menu_File, "Menu_File_Option", QStringLiteral("フォルダオプション(&F)"));
     Menu_File->addSeparator();
+    Menu_File_MeasureIn =
+        MakeAction(Menu_File, "Menu_File_MeasureIn", QStringLiteral("測定データの取り込み(&M)…"));
+    Menu_File_MeasureOut =
+        MakeAction(Menu_File, "Menu_File_MeasureOut", QStringLiteral("測定データの書き出し(&E)…"));
+    Menu_File_PaletteIn =
+        MakeAction(Menu_File, "Menu_File_PaletteIn", QStringLiteral("パレットの取り込み(&I)…"));
+    Menu_File_PaletteOut =
+        MakeAction(Menu_File, "Menu_File_PaletteOut", QStringLiteral("パレットの書き出し(&L)…"));
+    // The document's exports are there whenever the spreadsheet export is.
+    for (QAction* out : {Menu_File_MeasureOut, Menu_File_PaletteOut})
+        connect(Menu_File_Write, &QAction::enabledChanged, out, &QAction::setEnabled);
+    Menu_File->addSeparator();
     // The recent documents, shown only when there are some.
     for (std::size_t k = 0; k < Menu_File_Recent.size(); ++k) {
         QAction* recent = Menu_File->addAction(QString());
@@ -318,6 +330,10 @@ void Form_RGB::ConnectControls() {
     connect(Menu_File_Get, &QAction::triggered, this, &Form_RGB::importChosen);
     connect(Menu_File_Write, &QAction::triggered, this, &Form_RGB::exportChosen);
     connect(Menu_File_Option, &QAction::triggered, this, &Form_RGB::folderOptionsChosen);
+    connect(Menu_File_MeasureIn, &QAction::triggered, this, &Form_RGB::measurementsInChosen);
+    connect(Menu_File_MeasureOut, &QAction::triggered, this, &Form_RGB::measurementsOutChosen);
+    connect(Menu_File_PaletteIn, &QAction::triggered, this, &Form_RGB::paletteInChosen);
+    connect(Menu_File_PaletteOut, &QAction::triggered, this, &Form_RGB::paletteOutChosen);
     connect(MenuHelp, &QAction::triggered, this, &Form_RGB::helpChosen);
     connect(Menu_Version, &QAction::triggered, this, &Form_RGB::versionChosen);
     connect(Menu_Link, &QAction::triggered, this, &Form_RGB::webLinkChosen);

@@ -106,14 +106,18 @@ signals:
     void backupTimerTicked(); // Timer1
     void printOptionsChosen();
     void printChosen();
-    void importChosen();        // Menu_File_Get
-    void exportChosen();        // Menu_File_Write
-    void folderOptionsChosen(); // Menu_File_Option
-    void helpChosen();          // MenuHelp
-    void versionChosen();       // Menu_Version
-    void webLinkChosen();       // Menu_Link
-    void differenceChosen();    // Menu_Color_Difference
-    void plotChosen();          // Menu_Color_Plot
+    void importChosen();          // Menu_File_Get
+    void exportChosen();          // Menu_File_Write
+    void folderOptionsChosen();   // Menu_File_Option
+    void measurementsInChosen();  // Menu_File_MeasureIn
+    void measurementsOutChosen(); // Menu_File_MeasureOut
+    void paletteInChosen();       // Menu_File_PaletteIn
+    void paletteOutChosen();      // Menu_File_PaletteOut
+    void helpChosen();            // MenuHelp
+    void versionChosen();         // Menu_Version
+    void webLinkChosen();         // Menu_Link
+    void differenceChosen();      // Menu_Color_Difference
+    void plotChosen();            // Menu_Color_Plot
     // A recent document was chosen from the File menu.
     void recentChosen(const QString& path);
     // A data file was dropped on the window.
@@ -189,6 +193,10 @@ private:
     QAction* Menu_File_Doc;
     QAction* Menu_File_Print;
     QAction* Menu_File_Option;
+    QAction* Menu_File_MeasureIn;
+    QAction* Menu_File_MeasureOut;
+    QAction* Menu_File_PaletteIn;
+    QAction* Menu_File_PaletteOut;
     std::array<QAction*, 4> Menu_File_Recent{}; // 1–4
     QAction* recentSeparator_ = nullptr;
     QAction* Menu_File_Quit;

@@ -78,8 +78,8 @@ MessageAnswer QtDialogs::message(QWidget* parent, const QString& text, const QSt
 
 namespace {
 
-std::optional<QString> RunFileDialog(QWidget* parent, const FileRequest& request,
-                                     QFileDialog::AcceptMode mode) {
+std::optional<FileChoice> RunFileDialog(QWidget* parent, const FileRequest& request,
+                                        QFileDialog::AcceptMode mode) {
     QFileDialog dialog(parent, request.title, request.initialFolder);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
@@ -95,16 +95,27 @@ std::optional<QString> RunFileDialog(QWidget* parent, const FileRequest& request
         dialog.selectFile(request.fileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return QDir::toNativeSeparators(dialog.selectedFiles().front());
+    return FileChoice{QDir::toNativeSeparators(dialog.selectedFiles().front()),
+                      int(filters.indexOf(dialog.selectedNameFilter())) + 1};
+}
+
+std::optional<QString> PathOf(const std::optional<FileChoice>& choice) {
+    if (!choice)
+        return std::nullopt;
+    return choice->path;
 }
 
 } // namespace
 
 std::optional<QString> QtDialogs::openFile(QWidget* parent, const FileRequest& request) {
-    return RunFileDialog(parent, request, QFileDialog::AcceptOpen);
+    return PathOf(RunFileDialog(parent, request, QFileDialog::AcceptOpen));
 }
 
 std::optional<QString> QtDialogs::saveFile(QWidget* parent, const FileRequest& request) {
+    return PathOf(RunFileDialog(parent, request, QFileDialog::AcceptSave));
+}
+
+std::optional<FileChoice> QtDialogs::saveFileOfKind(QWidget* parent, const FileRequest& request) {
     return RunFileDialog(parent, request, QFileDialog::AcceptSave);
 }
 

@@ -1,16 +1,22 @@
 #include "SheetCommands.h"
 
+#include "Cgats.h"
+#include "DataFile.h"
 #include "DocumentCommands.h"
 #include "EditCommands.h"
 #include "EntryView.h"
 #include "ExportRows.h"
 #include "ImportRows.h"
 #include "SheetFiles.h"
+#include "SwatchPalettes.h"
 #include "TextFunctions.h"
 #include "Widgets.h"
 
+#include <QDateTime>
 #include <QFileInfo>
+
 #include <QWidget>
+#include <algorithm>
 
 namespace hueloom {
 
@@ -33,39 +39,48 @@ bool SheetCommands::AskRange(const RangeRequest& first, const RangeRequest& agai
     }
 }
 
-void SheetCommands::Import() {
+std::optional<QString> SheetCommands::ChooseImportFile(const QString& question,
+                                                       const QString& filter) {
     SessionState& s = c_.model.session();
     if (c_.model.Locked()) {
         c_.TitledMessage(MessageImportLocked);
-        return;
+        return std::nullopt;
     }
     const bool hadEntries = c_.model.RecordCount() != 0;
     if (hadEntries) {
-        if (c_.UntitledMessage(QuestionDiscardForImport, MessageButtons::YesNo) !=
-            MessageAnswer::Yes)
-            return;
+        if (c_.UntitledMessage(question, MessageButtons::YesNo) != MessageAnswer::Yes)
+            return std::nullopt;
     } else {
         s.DocumentOpen = 1;
     }
-    const ColorSystem system = c_.model.view().ActiveSystem;
     if (hadEntries) {
         const DocumentCommands::SaveAnswer answer = documents_.AskToSaveChanges();
         if (answer == DocumentCommands::SaveAnswer::Cancel ||
             (answer == DocumentCommands::SaveAnswer::Yes && s.SaveIncomplete == 1))
-            return;
+            return std::nullopt;
     }
     c_.view.ShowFileAskedState();
 
     FileRequest request;
-    request.filter = ImportFileFilter;
+    request.filter = filter;
     request.filterIndex = 1;
     const std::optional<QString> chosen = c_.dialogs.openFile(c_.view.dialogParent(), request);
     if (!chosen || chosen->isEmpty())
+        return std::nullopt;
+    if (c_.TitledMessage(*chosen + QStringLiteral("が選択されました。よろしいですか？"),
+                         MessageButtons::OkCancel) != MessageAnswer::Ok)
+        return std::nullopt;
+    return chosen;
+}
+
+void SheetCommands::Import() {
+    const ColorSystem system = c_.model.view().ActiveSystem;
+    const std::optional<QString> chosen =
+        ChooseImportFile(QuestionDiscardForImport, ImportFileFilter);
+    if (!chosen)
         return;
     const QString path = *chosen;
-    if (c_.TitledMessage(path + QStringLiteral("が選択されました。よろしいですか？"),
-                         MessageButtons::OkCancel) != MessageAnswer::Ok)
-        return;
+    SessionState& s = c_.model.session();
     // A workbook that cannot be read is said so now, before any range is asked for.
     const OpenedSheet opened = OpenSheetFile(path);
     if (!opened.sheet) {
@@ -111,20 +126,33 @@ void SheetCommands::Import() {
     const int first = ImportFirstRow(range.from);
     const int last = range.to;
 
-    if (progress)
+    RunImport(path, system, ImportSource::Sheet, [&](const ImportProgress& progress) {
+        return ImportRows(sheet, column, first, last, DisplayParams(c_.model.view()),
+                          c_.model.state().rgb, progress);
+    });
+}
+
+template <typename Rows>
+void SheetCommands::RunImport(const QString& path, ColorSystem system, ImportSource source,
+                              Rows rows, const FailureText& failureText) {
+    SessionState& s = c_.model.session();
+    ProgressView* progress = c_.progress;
+    if (progress && source == ImportSource::Sheet)
         progress->ShowProgress(TransferMode::ImportRows, BesideMainWindow(c_.view.dialogParent()));
+    else if (progress)
+        progress->ShowFileProgress(BesideMainWindow(c_.view.dialogParent()));
     const ImportResult result =
-        ImportRows(sheet, column, first, last, DisplayParams(c_.model.view()), c_.model.state().rgb,
-                   [this, progress](int handled, int total, const ImportedRow& row) {
-                       entryView_.ShowDisplayMessages(row.display.messages);
-                       if (progress)
-                           progress->AdvanceProgress(handled, total);
-                   });
+        rows([this, progress](int handled, int total, const ImportedRow& row) {
+            entryView_.ShowDisplayMessages(row.display.messages);
+            if (progress)
+                progress->AdvanceProgress(handled, total);
+        });
     if (progress)
         progress->CloseProgress();
 
     if (!result.ok()) {
-        c_.TitledMessage(ImportFailureMessage(result.failedRow, s.LineBreak));
+        c_.TitledMessage(failureText ? failureText(result)
+                                     : ImportFailureMessage(result.failedRow, s.LineBreak));
         entryView_.Clear_All();
         c_.model.view().ActiveSystem = system;
         return;
@@ -134,8 +162,8 @@ void SheetCommands::Import() {
     c_.view.setNumberText(QString::number(n));
     c_.view.setEntryCount(SpacedNumberText(n));
     entryView_.RebuildEntryLists(LeadMark::OneBlank, false);
-    // The document is named after the workbook, up to the first "." of its file name, so
-    // that saving proposes it.
+    // The document is named after the file, up to the first "." of its file name, so that
+    // saving proposes it.
     const QFileInfo file(path);
     const QString name = file.fileName();
     const qsizetype dot = name.indexOf(u'.');
@@ -144,6 +172,110 @@ void SheetCommands::Import() {
     c_.view.ShowImportedState(QStringLiteral("Hueloom") + path);
     c_.view.selectListLines(1);
     c_.view.setNumberText(QString::number(n));
+}
+
+void SheetCommands::ImportMeasurements() {
+    const ColorSystem system = c_.model.view().ActiveSystem;
+    const std::optional<QString> path = ChooseImportFile(QuestionDiscardForOpen, CgatsFileFilter);
+    if (!path)
+        return;
+    const QString& lineBreak = c_.model.session().LineBreak;
+    const CgatsRead read = ReadCgatsFile(*path);
+    if (!read.ok()) {
+        c_.TitledMessage(MessageCgatsUnreadable + lineBreak + read.error);
+        return;
+    }
+    const QString refusal = CgatsRefusal(read.table);
+    if (!refusal.isEmpty()) {
+        c_.TitledMessage(refusal);
+        return;
+    }
+    RunImport(*path, system, ImportSource::File, [&](const ImportProgress& progress) {
+        return ImportCgats(read.table, DisplayParams(c_.model.view()), c_.model.state().rgb,
+                           progress);
+    });
+}
+
+void SheetCommands::ImportPalette() {
+    const ColorSystem system = c_.model.view().ActiveSystem;
+    const std::optional<QString> path =
+        ChooseImportFile(QuestionDiscardForOpen, PaletteImportFilter);
+    if (!path)
+        return;
+    const QString& lineBreak = c_.model.session().LineBreak;
+    const SwatchPalette palette = ReadPaletteFile(*path);
+    if (palette.outcome == PaletteReadOutcome::TooMany) {
+        c_.TitledMessage(MessageTooManyRecords);
+        return;
+    }
+    if (!palette.ok()) {
+        c_.TitledMessage(MessageUnreadablePalette + lineBreak + palette.error);
+        return;
+    }
+    RunImport(
+        *path, system, ImportSource::File,
+        [&](const ImportProgress& progress) {
+            return ImportSwatches(palette, DisplayParams(c_.model.view()), c_.model.state().rgb,
+                                  progress);
+        },
+        [&](const ImportResult& result) {
+            return SwatchFailureMessage(palette, result, lineBreak);
+        });
+}
+
+std::optional<QString> SheetCommands::ChooseExportFile(const FileRequest& asked, int* filterIndex) {
+    if (c_.model.RecordCount() == 0) {
+        c_.TitledMessage(MessageNothingToSave);
+        return std::nullopt;
+    }
+    const std::optional<FileChoice> chosen =
+        c_.dialogs.saveFileOfKind(c_.view.dialogParent(), asked);
+    if (!chosen || chosen->path.isEmpty())
+        return std::nullopt;
+    if (filterIndex)
+        *filterIndex = chosen->filterIndex;
+    return chosen->path;
+}
+
+void SheetCommands::FinishExport(const WriteResult& written) {
+    if (!written.ok) {
+        c_.TitledMessage(MessageSaveFailed + c_.model.session().LineBreak + written.error);
+        return;
+    }
+    c_.TitledMessage(MessageExportDone);
+}
+
+void SheetCommands::ExportMeasurements() {
+    FileRequest request;
+    request.filter = CgatsFileFilter;
+    request.fileName = c_.model.DocumentPathAs(QStringLiteral(".cgats"));
+    request.overwritePrompt = true;
+    const std::optional<QString> path = ChooseExportFile(request, nullptr);
+    if (!path)
+        return;
+    const std::vector<ColorRecord> entries = c_.model.records().Entries();
+    FinishExport(WriteCgatsFile(*path, entries, QDateTime::currentDateTime(),
+                                PaletteTitleOf(c_.model.session().DocumentPath)));
+}
+
+void SheetCommands::ExportPalette() {
+    FileRequest request;
+    request.filter = PaletteFileFilter;
+    request.fileName = c_.model.DocumentPathAs(QStringLiteral(".ase"));
+    request.overwritePrompt = true;
+    int filterIndex = 1;
+    std::optional<QString> path = ChooseExportFile(request, &filterIndex);
+    if (!path)
+        return;
+    // A name that ends in a palette's extension says the kind; any other name takes the
+    // kind of the filter and its extension.
+    PaletteFormat format = PaletteFormatOfPath(*path);
+    if (format == PaletteFormat::Unknown) {
+        format = PaletteFormat(std::clamp(filterIndex, 1, 3));
+        *path += PaletteExtension(format);
+    }
+    FinishExport(WritePalette(*path, format, PaletteTitleOf(c_.model.session().DocumentPath),
+                              c_.model.records()));
 }
 
 void SheetCommands::Export() {

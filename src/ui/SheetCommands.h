@@ -1,6 +1,10 @@
 #pragma once
 
 #include "CommandContext.h"
+#include "ImportRows.h"
+
+#include <functional>
+#include <optional>
 
 #include <QPoint>
 
@@ -19,7 +23,12 @@ inline const QString ImportFileFilter =
 inline const QString ExportFileFilter =
     QStringLiteral("xlsx Files (*.xlsx)|*.xlsx|All Files (*.*)|*.*");
 
-// The spreadsheet import and export of the file menu.
+inline const QString CgatsFileFilter =
+    QStringLiteral("CGATS Files (*.cgats;*.txt;*.ti3)|*.cgats;*.txt;*.ti3|All Files (*.*)|*.*");
+
+struct WriteResult;
+
+// The imports and exports of the file menu: spreadsheets, measurement files and palettes.
 class SheetCommands {
 public:
     SheetCommands(const CommandContext& context, EntryView& entryView, DocumentCommands& documents)
@@ -29,8 +38,31 @@ public:
     void Import();
     // Menu_File_Write: entries (or the search results) into a new workbook.
     void Export();
+    // A CGATS measurement file becomes the document, with the spreadsheet import's
+    // questions, checks and failure report.
+    void ImportMeasurements();
+    // The document as a CGATS measurement file.
+    void ExportMeasurements();
+    // An .ase or .gpl palette becomes the document of RGB (or L*a*b*) entries, likewise.
+    void ImportPalette();
+    // The display colours as .ase, .gpl or .css, the kind chosen by the dialog's filter.
+    void ExportPalette();
 
 private:
+    // Refused while locked; asks before a list that is not empty is replaced and offers to
+    // save it; then the file dialog and the confirmation of the chosen file.
+    std::optional<QString> ChooseImportFile(const QString& question, const QString& filter);
+    enum class ImportSource { Sheet, File };
+    using FailureText = std::function<QString(const ImportResult&)>;
+    // rows(progress) makes the entries under the progress window; they replace the list, or
+    // the first that fails is reported (by failureText when given) and the list is cleared.
+    template <typename Rows>
+    void RunImport(const QString& path, ColorSystem system, ImportSource source, Rows rows,
+                   const FailureText& failureText = {});
+    // The save dialog of an export, refused for an empty document; filterIndex (when given)
+    // receives the filter chosen.
+    std::optional<QString> ChooseExportFile(const FileRequest& asked, int* filterIndex);
+    void FinishExport(const WriteResult& written);
     // The range dialog in the given request until its answer passes accept; false when it
     // was cancelled.
     template <typename Accept>

@@ -64,6 +64,18 @@ std::optional<QString> ScriptedDialogs::saveFile(QWidget*, const FileRequest& re
     return nextFile(request, "save");
 }
 
+std::optional<FileChoice> ScriptedDialogs::saveFileOfKind(QWidget*, const FileRequest& request) {
+    int filter = request.filterIndex;
+    if (!filters_.empty()) {
+        filter = filters_.front();
+        filters_.pop_front();
+    }
+    const std::optional<QString> path = nextFile(request, "save");
+    if (!path)
+        return std::nullopt;
+    return FileChoice{*path, filter};
+}
+
 void ScriptedDialogs::expectFont(std::optional<FontChoice> choice) {
     fonts_.push_back(std::move(choice));
 }

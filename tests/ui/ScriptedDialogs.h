@@ -51,6 +51,9 @@ public:
                           MessageButtons buttons) override;
     std::optional<QString> openFile(QWidget* parent, const FileRequest& request) override;
     std::optional<QString> saveFile(QWidget* parent, const FileRequest& request) override;
+    // The next expected file, under the filter given by expectFilter (else the proposed one).
+    std::optional<FileChoice> saveFileOfKind(QWidget* parent, const FileRequest& request) override;
+    void expectFilter(int filterIndex) { filters_.push_back(filterIndex); }
     std::optional<FontChoice> chooseFont(QWidget* parent, const FontRequest& request) override;
     std::unique_ptr<QPrinter> choosePrinter(QWidget* parent) override;
     void askRange(QWidget* parent, const RangeRequest& request, TransferRange& range) override;
@@ -62,8 +65,8 @@ public:
     const QList<FileRequest>& fileRequests() const { return fileRequests_; }
     // True when every queued answer was used; QVERIFY it at the end of a scenario.
     bool allAnswered() const {
-        return expected_.empty() && files_.empty() && fonts_.empty() && printers_.empty() &&
-               ranges_.empty();
+        return expected_.empty() && files_.empty() && filters_.empty() && fonts_.empty() &&
+               printers_.empty() && ranges_.empty();
     }
     const QList<FontRequest>& fontRequests() const { return fontRequests_; }
     int printerRequests() const { return printerRequests_; }
@@ -90,6 +93,7 @@ private:
     };
     std::deque<Expected> expected_;
     std::deque<QString> files_;
+    std::deque<int> filters_;
     QList<Message> shown_;
     QList<FileRequest> fileRequests_;
     struct PrinterAnswer {

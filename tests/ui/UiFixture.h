@@ -67,6 +67,8 @@ template <typename T> T* FindControl(QObject* window, const char* name) {
     X(QAction, Menu_File_Add) X(QAction, Menu_File_Save) X(QAction, Menu_File_As)                  \
     X(QAction, Menu_File_Get) X(QAction, Menu_File_Write) X(QAction, Menu_File_Doc)                \
     X(QAction, Menu_File_Print) X(QAction, Menu_File_Option) X(QAction, Menu_File_Quit)            \
+    X(QAction, Menu_File_MeasureIn) X(QAction, Menu_File_MeasureOut)                               \
+    X(QAction, Menu_File_PaletteIn) X(QAction, Menu_File_PaletteOut)                               \
     X(QMenu, Menu_Edit) X(QAction, Menu_Edit_Insert) X(QAction, Menu_Edit_Correct)                 \
     X(QAction, Menu_Edit_Delete) X(QAction, popColCopy) X(QAction, popTextCopy)                    \
     X(QAction, Menu_Edit_Lock) X(QAction, Menu_Edit_Release) X(QAction, Menu_Edit_Palette)         \

@@ -196,13 +196,21 @@ void MainWindowTest::menus_data() {
                        sep,
                        QStringLiteral("フォルダオプション(&F)"),
                        sep,
+                       QStringLiteral("測定データの取り込み(&M)…"),
+                       QStringLiteral("測定データの書き出し(&E)…"),
+                       QStringLiteral("パレットの取り込み(&I)…"),
+                       QStringLiteral("パレットの書き出し(&L)…"),
+                       sep,
                        QStringLiteral("終了(&Q)")}
-        << QStringList{QStringLiteral("Menu_File_New"),   QStringLiteral("Menu_File_Open"),
-                       QStringLiteral("Menu_File_Add"),   QStringLiteral("Menu_File_Save"),
-                       QStringLiteral("Menu_File_As"),    QStringLiteral("Menu_File_Get"),
-                       QStringLiteral("Menu_File_Write"), QStringLiteral("Menu_File_Doc"),
-                       QStringLiteral("Menu_File_Print"), QStringLiteral("Menu_File_Option"),
-                       QStringLiteral("Menu_File_Quit")};
+        << QStringList{
+               QStringLiteral("Menu_File_New"),       QStringLiteral("Menu_File_Open"),
+               QStringLiteral("Menu_File_Add"),       QStringLiteral("Menu_File_Save"),
+               QStringLiteral("Menu_File_As"),        QStringLiteral("Menu_File_Get"),
+               QStringLiteral("Menu_File_Write"),     QStringLiteral("Menu_File_Doc"),
+               QStringLiteral("Menu_File_Print"),     QStringLiteral("Menu_File_Option"),
+               QStringLiteral("Menu_File_MeasureIn"), QStringLiteral("Menu_File_MeasureOut"),
+               QStringLiteral("Menu_File_PaletteIn"), QStringLiteral("Menu_File_PaletteOut"),
+               QStringLiteral("Menu_File_Quit")};
     QTest::newRow("edit")
         << QStringLiteral("Menu_Edit") << QStringLiteral("編集(&E)")
         << QStringList{QStringLiteral("挿入(&I)"),
