@@ -683,7 +683,7 @@ Please wait.</translation>
     </message>
     <message>
         <source>何列目から書き出しますか</source>
-        <translation>First column to write</translation>
+        <translation>First column to export</translation>
     </message>
     <message>
         <source>書き出すデータ番号範囲</source>
