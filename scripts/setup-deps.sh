@@ -13,7 +13,7 @@ packages=(
   xvfb xauth poppler-utils
   libbenchmark-dev clang clang-format
   desktop-file-utils libxml2-utils python3
-  xdg-utils
+  xdg-utils qt6-l10n-tools
 )
 
 if [ "${HUELOOM_SKIP_DEPS:-0}" = 1 ]; then

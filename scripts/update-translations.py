@@ -4,7 +4,8 @@
 Every QStringLiteral("…") or Tr("…") under src/ whose text holds Japanese (adjacent literals
 joined) is a source of the one context "Hueloom". Sources missing from the file are added
 as unfinished; entries already there, and those added by hand for composed messages (with
-%1 where a number stands), are kept as they are.
+%1 where a number stands), are kept as they are. A statement under a comment saying "the same
+in every language" (a file name) is not an interface text.
 
   update-translations.py          add the missing sources
   update-translations.py --check  list sources without a finished translation; exit 1 if any
@@ -20,6 +21,8 @@ TS = ROOT / "translations" / "hueloom_en.ts"
 CONTEXT = "Hueloom"
 # The command line speaks its own texts; these are not the interface's.
 SKIPPED = {"cli"}
+# The translation code itself, whose patterns hold Japanese punctuation.
+SKIPPED_FILES = {"engine/Translate.cpp"}
 
 JAPANESE = re.compile(r"[\u3000-\u30ff\u4e00-\u9fff\uff00-\uffef]")
 CALL = re.compile(r'\b(?:QStringLiteral|Tr)\(\s*((?:"(?:[^"\\]|\\.)*"\s*)+)\)')
@@ -34,10 +37,18 @@ def unescape(text):
 def sources():
     found = []
     for path in sorted((ROOT / "src").rglob("*")):
-        if path.suffix not in (".cpp", ".h") or path.relative_to(ROOT / "src").parts[0] in SKIPPED:
+        relative = path.relative_to(ROOT / "src")
+        if (path.suffix not in (".cpp", ".h") or relative.parts[0] in SKIPPED
+                or relative.as_posix() in SKIPPED_FILES):
             continue
-        for call in CALL.finditer(path.read_text(encoding="utf-8")):
+        path_text = path.read_text(encoding="utf-8")
+        for call in CALL.finditer(path_text):
             text = "".join(unescape(m.group(1)) for m in LITERAL.finditer(call.group(1)))
+            # A statement under a comment saying "the same in every language" makes a file
+            # name or a format, not an interface text.
+            statement = path_text.rfind(";", 0, call.start())
+            if "the same in every language" in path_text[statement:call.start()]:
+                continue
             if JAPANESE.search(text) and text not in found:
                 found.append(text)
     return found

@@ -16,28 +16,8 @@
         <translation>The search has ended.</translation>
     </message>
     <message>
-        <source> が 0 を </source>
-        <translation> is </translation>
-    </message>
-    <message>
-        <source> が 1 を </source>
-        <translation> is </translation>
-    </message>
-    <message>
-        <source> 下回り</source>
-        <translation> below 0</translation>
-    </message>
-    <message>
-        <source> 上回り</source>
-        <translation> above 1</translation>
-    </message>
-    <message>
         <source>、</source>
         <translation>, </translation>
-    </message>
-    <message>
-        <source>ます</source>
-        <translation>.</translation>
     </message>
     <message>
         <source>色相が不正です</source>
@@ -54,10 +34,6 @@
     <message>
         <source>γ値が不正です。正の値を指定してください。</source>
         <translation>The gamma is not valid. Please enter a positive value.</translation>
-    </message>
-    <message>
-        <source>行目: </source>
-        <translation> (line): </translation>
     </message>
     <message>
         <source>引用符が閉じていません。</source>
@@ -166,10 +142,6 @@
     <message>
         <source>最大処理数を越えてしまいます。その操作はできません。</source>
         <translation>The maximum number of entries would be exceeded. This operation is not possible.</translation>
-    </message>
-    <message>
-        <source>新規(%1).hl</source>
-        <translation>New(%1).hl</translation>
     </message>
     <message>
         <source>図を保存</source>
@@ -503,11 +475,11 @@ Please wait.</translation>
     </message>
     <message>
         <source>色の表示 (&amp;D)</source>
-        <translation>&amp;Display Color</translation>
+        <translation>&amp;Display</translation>
     </message>
     <message>
         <source>値</source>
-        <translation>Values</translation>
+        <translation>Val</translation>
     </message>
     <message>
         <source>新規作成(&amp;N)</source>
@@ -812,6 +784,56 @@ Please wait.</translation>
     <message>
         <source>色域外</source>
         <translation>Out of gamut</translation>
+    </message>
+    <message>
+        <source>%1 が 0 を %2 下回り</source>
+        <translation>%1 is %2 below 0</translation>
+    </message>
+    <message>
+        <source>%1 が 1 を %2 上回り</source>
+        <translation>%1 is %2 above 1</translation>
+    </message>
+    <message>
+        <source>%1ます</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1行目: </source>
+        <translation>Line %1: </translation>
+    </message>
+    <message>
+        <source>データを取り込んでいます。&#xd;
+しばらくお待ちください。</source>
+        <translation>Importing data.&#xd;
+Please wait.</translation>
+    </message>
+    <message>
+        <source>測定データの取り込み(&amp;M)…</source>
+        <translation>Import &amp;Measurements…</translation>
+    </message>
+    <message>
+        <source>測定データの書き出し(&amp;E)…</source>
+        <translation>&amp;Export Measurements…</translation>
+    </message>
+    <message>
+        <source>パレットの取り込み(&amp;I)…</source>
+        <translation>&amp;Import Palette…</translation>
+    </message>
+    <message>
+        <source>パレットの書き出し(&amp;L)…</source>
+        <translation>Export Pa&amp;lette…</translation>
+    </message>
+    <message>
+        <source>最大処理数 %1を越えています。</source>
+        <translation>The maximum of %1 entries is exceeded.</translation>
+    </message>
+    <message>
+        <source> %1以降のデータは無視されました。</source>
+        <translation>The entries after entry %1 were ignored.</translation>
+    </message>
+    <message>
+        <source>データ行No. %1のデータ読み込みに失敗しました。データを確認してください。</source>
+        <translation>Reading data row No. %1 failed. Please check the data.</translation>
     </message>
 </context>
 </TS>

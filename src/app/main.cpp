@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QIcon>
 
+#include <cstdio>
+
 namespace {
 
 // The icon of every window, from the sizes drawn for the desktop.
@@ -30,12 +32,24 @@ int main(int argc, char* argv[]) {
     arguments.setApplicationDescription(QStringLiteral("Hueloom: measured colours on screen"));
     arguments.addHelpOption();
     arguments.addVersionOption();
+    const QCommandLineOption language(
+        QStringLiteral("lang"),
+        QStringLiteral("The language of the interface: ja (the default) or en."),
+        QStringLiteral("language"), QStringLiteral("ja"));
+    arguments.addOption(language);
     arguments.addPositionalArgument(QStringLiteral("file"),
                                     QStringLiteral("A data file (.hl) to open at start."),
                                     QStringLiteral("[FILE.hl]"));
     arguments.process(app);
 
-    hueloom::InstallQtTranslation(app);
+    // Japanese whatever the system's locale, unless another language is asked for.
+    const QString chosen = arguments.value(language);
+    if (!hueloom::InstallInterfaceLanguage(app, chosen)) {
+        std::fprintf(stderr, "hueloom: --lang takes %s, not \"%s\"\n",
+                     qPrintable(hueloom::InterfaceLanguages.join(QStringLiteral(" or "))),
+                     qPrintable(chosen));
+        return 2;
+    }
     hueloom::AppState state(hueloom::ChooseProgramFolder(QApplication::applicationDirPath()));
     hueloom::QtDialogs dialogs;
     hueloom::AppWindows windows(state, dialogs);

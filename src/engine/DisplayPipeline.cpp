@@ -1,5 +1,7 @@
 #include "DisplayPipeline.h"
 
+#include "Translate.h"
+
 #include "Munsell.h"
 #include "TextFunctions.h"
 
@@ -119,14 +121,13 @@ QString GamutTip(const std::array<double, 3>& linear) {
         if (LinearChannelInGamut(c))
             continue;
         const bool below = c < 0;
-        parts.append(QString(QChar(names[i])) +
-                     (below ? QStringLiteral(" が 0 を ") : QStringLiteral(" が 1 を ")) +
-                     QString::number(below ? -c : c - 1, 'f', 4) +
-                     (below ? QStringLiteral(" 下回り") : QStringLiteral(" 上回り")));
+        parts.append((below ? Tr("%1 が 0 を %2 下回り") : Tr("%1 が 1 を %2 上回り"))
+                         .arg(QChar(names[i]))
+                         .arg(QString::number(below ? -c : c - 1, 'f', 4)));
     }
     if (parts.isEmpty())
         return {};
-    return parts.join(QStringLiteral("、")) + QStringLiteral("ます");
+    return Tr("%1ます").arg(parts.join(Tr("、")));
 }
 
 QString GamutTip(const DisplayResult& result) {

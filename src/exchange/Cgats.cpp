@@ -119,7 +119,7 @@ bool IsWord(const Token& token, const char* word) {
 }
 
 QString LineError(int line, const QString& what) {
-    return QString::number(line) + QStringLiteral("行目: ") + what;
+    return QStringLiteral("%1行目: ").arg(line) + what;
 }
 
 const QString QuoteOpen = QStringLiteral("引用符が閉じていません。");

@@ -306,6 +306,7 @@ void AppModel::ChooseBackground(double color) {
 QString AppModel::NewDocumentPath() const {
     const QString folder = state_.session.DefaultFolder;
     for (int k = 1;; ++k) {
+        // A file name, the same in every language.
         const QString path = QDir::toNativeSeparators(folder + QLatin1Char('/') +
                                                       QStringLiteral("新規(%1).hl").arg(k));
         if (!QFileInfo::exists(path))

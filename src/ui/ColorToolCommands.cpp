@@ -1,4 +1,5 @@
 #include "ColorToolCommands.h"
+#include "Translate.h"
 
 #include "AtomicWrite.h"
 #include "EntryView.h"
@@ -28,7 +29,7 @@ void ColorToolCommands::GoTo(int number) {
 
 void ColorToolCommands::SavePicture(const std::function<QByteArray(bool svg)>& picture) {
     FileRequest request;
-    request.title = QStringLiteral("図を保存");
+    request.title = Tr("図を保存");
     request.filter = PictureFileFilter;
     request.filterIndex = 1;
     request.fileName = c_.model.DocumentPathAs(QStringLiteral(".png"));

@@ -1,4 +1,5 @@
 #include "DocumentCommands.h"
+#include "Translate.h"
 
 #include "DataFile.h"
 #include "EntryView.h"
@@ -199,8 +200,8 @@ void DocumentCommands::compare() {
 DocumentCommands::SaveAnswer DocumentCommands::AskToSaveChanges() {
     if (!c_.model.compare())
         return SaveAnswer::NoChange;
-    const QString question = QStringLiteral("ファイル内容") + c_.model.session().DocumentPath +
-                             QStringLiteral("は変更されています。\n\r変更を保存しますか?");
+    const QString question = Tr("ファイル内容") + c_.model.session().DocumentPath +
+                             Tr("は変更されています。\n\r変更を保存しますか?");
     switch (c_.TitledMessage(question, MessageButtons::YesNoCancel)) {
     case MessageAnswer::Yes:
         Save();
@@ -246,7 +247,7 @@ void DocumentCommands::Save() {
 void DocumentCommands::SaveAs() {
     if (!WriteDocument())
         return;
-    c_.view.ShowSavedAsState(QStringLiteral("Hueloom　") + c_.model.session().DocumentPath);
+    c_.view.ShowSavedAsState(Tr("Hueloom　") + c_.model.session().DocumentPath);
 }
 
 bool DocumentCommands::MayClose() {

@@ -1,4 +1,5 @@
 #include "FolderCommands.h"
+#include "Translate.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -26,14 +27,27 @@ bool IsProgram(const QString& path) {
 #endif
 }
 
+// The help page in the interface's language: beside a page named as the program's own,
+// its twin for the language ("HueloomHelp_en.htm") when there is one; the page itself
+// otherwise, and always for Japanese. The setting keeps naming the Japanese page.
+QString HelpPageInLanguage(const QString& page) {
+    const QFileInfo file(page);
+    if (InterfaceLanguage() == QLatin1String("ja") ||
+        file.fileName().compare(HelpFileName, Qt::CaseInsensitive) != 0)
+        return page;
+    const QString twin = file.dir().filePath(file.completeBaseName() + u'_' + InterfaceLanguage() +
+                                             u'.' + file.suffix());
+    return QFileInfo::exists(twin) ? QDir::toNativeSeparators(twin) : page;
+}
+
 } // namespace
 
 QString HelpNotOpenedMessage(const QString& helpFilePath, const QString& lineBreak) {
-    return QStringLiteral("インターネット・ブラウザが開けません。") + lineBreak +
-           QStringLiteral("お手数ですが、手動で「Hueloom」フォルダ内の") + helpFilePath +
-           QStringLiteral("を開いてください。") +
-           QStringLiteral("ヘルプファイルを開けるようにするには、「メニュー-フォルダオプション」"
-                          "から、「ヘルプファイルの起動パス」を正しく設定してください。");
+    return Tr("インターネット・ブラウザが開けません。") + lineBreak +
+           Tr("お手数ですが、手動で「Hueloom」フォルダ内の") + helpFilePath +
+           Tr("を開いてください。") +
+           Tr("ヘルプファイルを開けるようにするには、「メニュー-フォルダオプション」"
+              "から、「ヘルプファイルの起動パス」を正しく設定してください。");
 }
 
 bool IsKnownBrowser(const QString& programPath) {
@@ -122,7 +136,8 @@ void FolderCommands::Help() {
     s.HelpFilePath = folders_.helpFileText();
     // The path goes to the browser as one argument, whatever blanks or shell characters
     // it holds: no shell and no splitting.
-    if (IsKnownBrowser(s.BrowserPath) && c_.dialogs.startProgram(s.BrowserPath, {s.HelpFilePath}))
+    if (IsKnownBrowser(s.BrowserPath) &&
+        c_.dialogs.startProgram(s.BrowserPath, {HelpPageInLanguage(s.HelpFilePath)}))
         return;
     c_.TitledMessage(HelpNotOpenedMessage(s.HelpFilePath, s.LineBreak));
 }

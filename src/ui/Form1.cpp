@@ -1,4 +1,5 @@
 #include "Form1.h"
+#include "Translate.h"
 
 #include "Widgets.h"
 
@@ -17,7 +18,7 @@ constexpr int RepaintIntervalMs = 50;
 Form1::Form1(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("データ取り込み"));
+    setWindowTitle(Tr("データ取り込み"));
     if (parent)
         setFont(parent->font());
     Label1 = Named(new QLabel, "Label1");
@@ -27,18 +28,18 @@ Form1::Form1(QWidget* parent)
     all->addWidget(Label1);
     all->addWidget(progress_);
     Label1->setMinimumWidth(QFontMetrics(font()).horizontalAdvance(
-        QStringLiteral("エクセルシートのデータ件数を調査しています。　")));
+        Tr("エクセルシートのデータ件数を調査しています。　")));
     all->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void Form1::ShowProgress(TransferMode mode, const QPoint& topLeft) {
     switch (mode) {
     case TransferMode::ImportColumn:
-        Label1->setText(QStringLiteral("エクセルシートのデータ件数を調査しています。"));
+        Label1->setText(Tr("エクセルシートのデータ件数を調査しています。"));
         break;
     case TransferMode::ImportRows:
-        Label1->setText(QStringLiteral("エクセルシートのデータを取り込んでいます。\r\n"
-                                       "しばらくお待ちください。"));
+        Label1->setText(Tr("エクセルシートのデータを取り込んでいます。\r\n"
+                           "しばらくお待ちください。"));
         break;
     case TransferMode::Export:
         Label1->clear();
@@ -48,7 +49,7 @@ void Form1::ShowProgress(TransferMode mode, const QPoint& topLeft) {
 }
 
 void Form1::ShowFileProgress(const QPoint& topLeft) {
-    Label1->setText(QStringLiteral("データを取り込んでいます。\r\nしばらくお待ちください。"));
+    Label1->setText(Tr("データを取り込んでいます。\r\nしばらくお待ちください。"));
     ShowAt(topLeft);
 }
 

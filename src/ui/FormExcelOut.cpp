@@ -1,4 +1,5 @@
 #include "FormExcelOut.h"
+#include "Translate.h"
 
 #include "Widgets.h"
 
@@ -15,7 +16,7 @@ FormExcelOut::FormExcelOut(ExportChoices& choices, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       choices_(choices) {
     setObjectName(QStringLiteral("FormExcelOut"));
-    setWindowTitle(QStringLiteral("オプション　出力項目"));
+    setWindowTitle(Tr("オプション　出力項目"));
     setModal(false);
     if (parent)
         setFont(parent->font());
@@ -28,21 +29,19 @@ FormExcelOut::FormExcelOut(ExportChoices& choices, QWidget* parent)
 }
 
 void FormExcelOut::BuildControls() {
-    Op_Excel_All =
-        Named(new QRadioButton(QStringLiteral("全てのデータを出力する")), "Op_Excel_All");
-    Op_Excel_Select =
-        Named(new QRadioButton(QStringLiteral("出力データを選択する")), "Op_Excel_Select");
+    Op_Excel_All = Named(new QRadioButton(Tr("全てのデータを出力する")), "Op_Excel_All");
+    Op_Excel_Select = Named(new QRadioButton(Tr("出力データを選択する")), "Op_Excel_Select");
     auto* group = new QButtonGroup(this);
     group->addButton(Op_Excel_All);
     group->addButton(Op_Excel_Select);
-    Frame1 = Named(new QGroupBox(QStringLiteral("出力データの種類")), "Frame1");
-    Ck_No = Named(new QCheckBox(QStringLiteral("データNo.")), "Ck_No");
-    Ck_Koumoku = Named(new QCheckBox(QStringLiteral("項目")), "Ck_Koumoku");
-    Ck_Color = Named(new QCheckBox(QStringLiteral("カラー(bmp)")), "Ck_Color");
-    Ck_Type = Named(new QCheckBox(QStringLiteral("測色データのタイプ")), "Ck_Type");
-    Ck_Data = Named(new QCheckBox(QStringLiteral("測色値")), "Ck_Data");
-    Ck_16 = Named(new QCheckBox(QStringLiteral("ＲＧＢ16進法数値")), "Ck_16");
-    Ck_10 = Named(new QCheckBox(QStringLiteral("RGB10進法数値")), "Ck_10");
+    Frame1 = Named(new QGroupBox(Tr("出力データの種類")), "Frame1");
+    Ck_No = Named(new QCheckBox(Tr("データNo.")), "Ck_No");
+    Ck_Koumoku = Named(new QCheckBox(Tr("項目")), "Ck_Koumoku");
+    Ck_Color = Named(new QCheckBox(Tr("カラー(bmp)")), "Ck_Color");
+    Ck_Type = Named(new QCheckBox(Tr("測色データのタイプ")), "Ck_Type");
+    Ck_Data = Named(new QCheckBox(Tr("測色値")), "Ck_Data");
+    Ck_16 = Named(new QCheckBox(Tr("ＲＧＢ16進法数値")), "Ck_16");
+    Ck_10 = Named(new QCheckBox(Tr("RGB10進法数値")), "Ck_10");
 
     auto* boxes = new QVBoxLayout(Frame1);
     for (QCheckBox* box : {Ck_No, Ck_Koumoku, Ck_Color, Ck_Type, Ck_Data, Ck_16, Ck_10})

@@ -1,4 +1,5 @@
 #include "Form_ColorDifference.h"
+#include "Translate.h"
 
 #include "ColorDifference.h"
 #include "EntryTexts.h"
@@ -33,7 +34,7 @@ Form_ColorDifference::Form_ColorDifference(AppModel& model, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), model_(model),
       itemLines_(new QStringListModel(this)) {
     setObjectName(QStringLiteral("Form_ColorDifference"));
-    setWindowTitle(QStringLiteral("色差"));
+    setWindowTitle(Tr("色差"));
     setModal(false);
     if (parent)
         setFont(parent->font());
@@ -41,7 +42,7 @@ Form_ColorDifference::Form_ColorDifference(AppModel& model, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     auto* sides = new QHBoxLayout;
     for (int i = 0; i < 2; ++i) {
-        auto* box = new QGroupBox(i == 0 ? QStringLiteral("基準") : QStringLiteral("比較"), this);
+        auto* box = new QGroupBox(i == 0 ? Tr("基準") : Tr("比較"), this);
         sides_[std::size_t(i)] = MakeSide(i == 0 ? "1" : "2");
         const Side& s = sides_[std::size_t(i)];
         auto* grid = new QGridLayout(box);
@@ -62,7 +63,7 @@ Form_ColorDifference::Form_ColorDifference(AppModel& model, QWidget* parent)
     }
     layout->addLayout(sides);
 
-    auto* results = new QGroupBox(QStringLiteral("色差"), this);
+    auto* results = new QGroupBox(Tr("色差"), this);
     auto* grid = new QGridLayout(results);
     const std::array<QString, 6> captions = {QStringLiteral("ΔE*ab (CIE 1976)"),
                                              QStringLiteral("ΔE94 (CIE 1994)"),
@@ -93,8 +94,7 @@ Form_ColorDifference::Form_ColorDifference(AppModel& model, QWidget* parent)
     layout->addWidget(Label_Message);
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* close =
-        buttons->addButton(QStringLiteral("閉じる(&X)"), QDialogButtonBox::RejectRole);
+    QPushButton* close = buttons->addButton(Tr("閉じる(&X)"), QDialogButtonBox::RejectRole);
     close->setObjectName(QStringLiteral("Command_Close"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
     layout->addWidget(buttons);
@@ -205,8 +205,7 @@ void Form_ColorDifference::ShowDifference() {
             unreadable.append(QStringLiteral("No.%1").arg(n));
     }
     Label_Message->setVisible(!unreadable.isEmpty());
-    Label_Message->setText(unreadable.join(QStringLiteral("、")) +
-                           QStringLiteral(" の値からは色を求められません。"));
+    Label_Message->setText(unreadable.join(Tr("、")) + Tr(" の値からは色を求められません。"));
     if (!labs[0] || !labs[1]) {
         for (QLabel* value : values_)
             value->setText(Dash);

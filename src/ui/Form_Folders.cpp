@@ -1,4 +1,5 @@
 #include "Form_Folders.h"
+#include "Translate.h"
 
 #include "Widgets.h"
 
@@ -13,7 +14,7 @@ namespace hueloom {
 Form_Folders::Form_Folders(AppModel& model, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), model_(model) {
     setObjectName(QStringLiteral("Form_Folders"));
-    setWindowTitle(QStringLiteral("フォルダオプション"));
+    setWindowTitle(Tr("フォルダオプション"));
     setModal(false);
     if (parent)
         setFont(parent->font());
@@ -28,15 +29,15 @@ Form_Folders::Form_Folders(AppModel& model, QWidget* parent)
 }
 
 void Form_Folders::BuildControls() {
-    Label13 = Named(new QLabel(QStringLiteral("データの既定フォルダ")), "Label13");
+    Label13 = Named(new QLabel(Tr("データの既定フォルダ")), "Label13");
     Text_DefaultFolder = Named(new QLineEdit, "Text_DefaultFolder");
-    Command1 = Named(new QPushButton(QStringLiteral("参照")), "Command1");
-    Label14 = Named(new QLabel(QStringLiteral("ヘルプファイルの起動パス")), "Label14");
+    Command1 = Named(new QPushButton(Tr("参照")), "Command1");
+    Label14 = Named(new QLabel(Tr("ヘルプファイルの起動パス")), "Label14");
     Text_Ex = Named(new QLineEdit, "Text_Ex");
-    Command2 = Named(new QPushButton(QStringLiteral("参照")), "Command2");
-    Label1 = Named(new QLabel(QStringLiteral("ヘルプファイルの場所")), "Label1");
+    Command2 = Named(new QPushButton(Tr("参照")), "Command2");
+    Label1 = Named(new QLabel(Tr("ヘルプファイルの場所")), "Label1");
     Text_Help = Named(new QLineEdit, "Text_Help");
-    Command3 = Named(new QPushButton(QStringLiteral("参照")), "Command3");
+    Command3 = Named(new QPushButton(Tr("参照")), "Command3");
 
     auto* grid = new QGridLayout(this);
     int row = 0;

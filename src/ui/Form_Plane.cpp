@@ -1,4 +1,5 @@
 #include "Form_Plane.h"
+#include "Translate.h"
 
 #include "Palette.h"
 #include "ViewSettings.h"
@@ -37,7 +38,7 @@ Form_Plane::Form_Plane(AppModel& model, const QWidget* placedLike, QWidget* pare
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), model_(model),
       placedLike_(placedLike) {
     setObjectName(QStringLiteral("Form_Plane"));
-    setWindowTitle(CaptionWholeList);
+    setWindowTitle(Tr(CaptionWholeList));
     setModal(false);
     if (parent)
         setFont(parent->font());
@@ -79,7 +80,7 @@ void Form_Plane::BuildControls() {
         box->setObjectName(QStringLiteral("Picture1%1").arg(k));
         Place(box, s.left, s.top, s.width, s.height);
         box->raise(); // over the top of its label
-        auto* mark = new QLabel(GamutMarkText, box);
+        auto* mark = new QLabel(Tr(GamutMarkText), box);
         mark->setObjectName(QStringLiteral("GamutMark%1").arg(k));
         mark->setFont(labelFont);
         mark->setStyleSheet(GamutMarkStyle);
@@ -121,12 +122,12 @@ void Form_Plane::BuildControls() {
         a->setObjectName(QLatin1String(name));
         return a;
     };
-    Edit_Copy_Color = action("Edit_Copy_Color", QStringLiteral("色をコピー(&C)"));
-    Edit_Copy_Text = action("Edit_Copy_Text", QStringLiteral("値をコピー(&T)"));
+    Edit_Copy_Color = action("Edit_Copy_Color", Tr("色をコピー(&C)"));
+    Edit_Copy_Text = action("Edit_Copy_Text", Tr("値をコピー(&T)"));
     mnuFile->addSeparator();
-    Edit_RGB10 = action("Edit_RGB10", QStringLiteral("RGB（10）を表示"));
-    Edit_RGB = action("Edit_RGB", QStringLiteral("RGB（16）を表示"));
-    Edit_koumoku = action("Edit_koumoku", QStringLiteral("項目を表示"));
+    Edit_RGB10 = action("Edit_RGB10", Tr("RGB（10）を表示"));
+    Edit_RGB = action("Edit_RGB", Tr("RGB（16）を表示"));
+    Edit_koumoku = action("Edit_koumoku", Tr("項目を表示"));
     for (QAction* a : {Edit_RGB10, Edit_RGB, Edit_koumoku})
         a->setCheckable(true);
     connect(Edit_Copy_Color, &QAction::triggered, this, [this] { emit copyColorChosen(chosen_); });
@@ -147,7 +148,7 @@ void Form_Plane::Close() {
 }
 
 void Form_Plane::ShowLoadedState(bool results, int count) {
-    setWindowTitle(results ? CaptionResults : CaptionWholeList);
+    setWindowTitle(Tr(results ? CaptionResults : CaptionWholeList));
     setLabelMode(LabelItem);
     {
         // Laying out the bar is not a scroll.

@@ -1,4 +1,5 @@
 #include "Form_Plot.h"
+#include "Translate.h"
 
 #include "Widgets.h"
 
@@ -131,47 +132,46 @@ Form_Plot::Form_Plot(AppModel& model, QWidget* parent)
                           Qt::WindowMinMaxButtonsHint),
       model_(model) {
     setObjectName(QStringLiteral("Form_Plot"));
-    setWindowTitle(QStringLiteral("色度図"));
+    setWindowTitle(Tr("色度図"));
     setModal(false);
     if (parent)
         setFont(parent->font());
 
     auto* layout = new QVBoxLayout(this);
     menuBar_ = new QMenuBar(this);
-    QMenu* file = menuBar_->addMenu(QStringLiteral("ファイル(&F)"));
-    QAction* save = file->addAction(QStringLiteral("図を保存(&S)…"));
+    QMenu* file = menuBar_->addMenu(Tr("ファイル(&F)"));
+    QAction* save = file->addAction(Tr("図を保存(&S)…"));
     save->setObjectName(QStringLiteral("Menu_Plot_Save"));
     save->setShortcut(QKeySequence::Save);
-    QAction* reset = file->addAction(QStringLiteral("表示を元に戻す(&R)"));
+    QAction* reset = file->addAction(Tr("表示を元に戻す(&R)"));
     reset->setObjectName(QStringLiteral("Menu_Plot_Reset"));
     file->addSeparator();
-    QAction* close = file->addAction(QStringLiteral("閉じる(&C)"));
+    QAction* close = file->addAction(Tr("閉じる(&C)"));
     close->setObjectName(QStringLiteral("Menu_Plot_Close"));
     layout->setMenuBar(menuBar_);
 
     Tabs = Named(new QTabWidget(this), "Tabs");
     canvases_[0] = Named(new PlotCanvas(PlotKind::Chromaticity, points_), "Canvas_xy");
     canvases_[1] = Named(new PlotCanvas(PlotKind::LabPlane, points_), "Canvas_ab");
-    Tabs->addTab(canvases_[0], QStringLiteral("xy 色度図"));
+    Tabs->addTab(canvases_[0], Tr("xy 色度図"));
     auto* labPage = new QWidget;
     auto* labLayout = new QVBoxLayout(labPage);
     labLayout->setContentsMargins(0, 0, 0, 0);
     labLayout->addWidget(canvases_[1], 1);
     auto* filter = new QHBoxLayout;
-    Check_Lightness = Named(new QCheckBox(QStringLiteral("L* で絞り込む(&L)")), "Check_Lightness");
+    Check_Lightness = Named(new QCheckBox(Tr("L* で絞り込む(&L)")), "Check_Lightness");
     Slider_Lightness = Named(new QSlider(Qt::Horizontal), "Slider_Lightness");
     Slider_Lightness->setRange(0, 100);
     Slider_Lightness->setValue(50);
     Slider_Lightness->setPageStep(10);
     Slider_Lightness->setEnabled(false);
     Label_Lightness = Named(new QLabel, "Label_Lightness");
-    Label_Lightness->setMinimumWidth(
-        fontMetrics().horizontalAdvance(QStringLiteral("L* 100 〜 100")));
+    Label_Lightness->setMinimumWidth(fontMetrics().horizontalAdvance(Tr("L* 100 〜 100")));
     filter->addWidget(Check_Lightness);
     filter->addWidget(Slider_Lightness, 1);
     filter->addWidget(Label_Lightness);
     labLayout->addLayout(filter);
-    Tabs->addTab(labPage, QStringLiteral("a*b* 平面"));
+    Tabs->addTab(labPage, Tr("a*b* 平面"));
     layout->addWidget(Tabs, 1);
 
     Label_Count = Named(new QLabel, "Label_Count");
@@ -205,7 +205,7 @@ void Form_Plot::Open(const QPoint& topLeft) {
 void Form_Plot::Reload() {
     points_ = PlotPointsOf(model_.records());
     const int count = model_.RecordCount();
-    Label_Count->setText(QStringLiteral("%1 件中 %2 件を表示").arg(count).arg(points_.size()));
+    Label_Count->setText(Tr("%1 件中 %2 件を表示").arg(count).arg(points_.size()));
     ShowCurrentEntry();
 }
 
@@ -223,7 +223,7 @@ void Form_Plot::ShowLightnessFilter() {
     Slider_Lightness->setEnabled(on);
     Label_Lightness->setEnabled(on);
     const int lo = std::max(0, centre - LightnessBand), hi = std::min(100, centre + LightnessBand);
-    Label_Lightness->setText(QStringLiteral("L* %1 〜 %2").arg(lo).arg(hi));
+    Label_Lightness->setText(Tr("L* %1 〜 %2").arg(lo).arg(hi));
     PlotCanvas* canvas = canvases_[1];
     if (on)
         canvas->options().lightness = std::make_pair(double(lo), double(hi));

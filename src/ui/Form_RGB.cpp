@@ -1,4 +1,5 @@
 #include "Form_RGB.h"
+#include "Translate.h"
 
 #include "DataFile.h"
 #include "ListLines.h"
@@ -154,9 +155,9 @@ void Form_RGB::BuildControls() {
     const Qt::Alignment centred = Qt::AlignCenter;
 
     Frame3 = rule("Frame3", geoFrame3);
-    Label4 = label("Label4", geoLabel4, QStringLiteral("項目"));
+    Label4 = label("Label4", geoLabel4, Tr("項目"));
     Text_Topics = edit("Text_Topics", geoText_Topics);
-    Label_Records = label("Label_Records", geoLabel_Records, QStringLiteral("データ件数"));
+    Label_Records = label("Label_Records", geoLabel_Records, Tr("データ件数"));
     Label_Max = label("Label_Max", geoLabel_Max, QString(), centred);
     Label_DATA = label("Label_DATA", geoLabel_DATA, QStringLiteral("DATA"), centred);
     data1 = edit("data1", geodata1);
@@ -176,15 +177,22 @@ void Form_RGB::BuildControls() {
     place(Pict_Color1, geoPict_Color1);
     Pict_Color1->hide();
 
-    Label_Gamut = label("Label_Gamut", geoLabel_Gamut, GamutMarkText, centred);
+    Label_Gamut = label("Label_Gamut", geoLabel_Gamut, Tr(GamutMarkText), centred);
     Label_Gamut->setStyleSheet(GamutMarkStyle);
+    // A translated mark longer than the Japanese one grows to the left, over the swatch's
+    // frame, keeping its right end.
+    if (InterfaceLanguage() != QLatin1String("ja")) {
+        const int grow = Label_Gamut->sizeHint().width() - Label_Gamut->width();
+        if (grow > 0)
+            Label_Gamut->setGeometry(Label_Gamut->geometry().adjusted(-grow, 0, 0, 0));
+    }
     Label_Gamut->hide();
 
-    Command3 = button("Command3", geoCommand3, CaptionStore);
+    Command3 = button("Command3", geoCommand3, Tr(CaptionStore));
     Command3->setEnabled(false);
-    Command_D = button("Command_D", geoCommand_D, QStringLiteral("色の表示 (&D)"));
-    Command2 = button("Command2", geoCommand2, QStringLiteral("色をコピー(&C)"));
-    Command1 = button("Command1", geoCommand1, QStringLiteral("値をコピー(&T)"));
+    Command_D = button("Command_D", geoCommand_D, Tr("色の表示 (&D)"));
+    Command2 = button("Command2", geoCommand2, Tr("色をコピー(&C)"));
+    Command1 = button("Command1", geoCommand1, Tr("値をコピー(&T)"));
 
     Label1 = label("Label1", geoLabel1, QStringLiteral("No."));
     Label1->hide();
@@ -196,10 +204,10 @@ void Form_RGB::BuildControls() {
     dataB_100 = label("dataB_100", geodataB_100, QStringLiteral("B10"), centred);
 
     Frame2 = rule("Frame2", geoFrame2);
-    Label3 = label("Label3", geoLabel3, QStringLiteral("項目"));
+    Label3 = label("Label3", geoLabel3, Tr("項目"));
     Combo_Topics = MakeList(client, "Combo_Topics", itemLines);
     place(Combo_Topics, geoCombo_Topics);
-    Label2 = label("Label2", geoLabel2, QStringLiteral("値"), Qt::AlignRight | Qt::AlignVCenter);
+    Label2 = label("Label2", geoLabel2, Tr("値"), Qt::AlignRight | Qt::AlignVCenter);
     Combo1 = MakeList(client, "Combo1", valueLines);
     place(Combo1, geoCombo1);
     Label5 = label("Label5", geoLabel5, QStringLiteral("Label5"));
@@ -218,34 +226,31 @@ void Form_RGB::BuildControls() {
 
 void Form_RGB::BuildMenus() {
     QMenuBar* bar = menuBar();
-    Menu_File = bar->addMenu(QStringLiteral("ファイル(&F)"));
+    Menu_File = bar->addMenu(Tr("ファイル(&F)"));
     Menu_File->setObjectName(QStringLiteral("Menu_File"));
-    Menu_File_New = MakeAction(Menu_File, "Menu_File_New", QStringLiteral("新規作成(&N)"));
+    Menu_File_New = MakeAction(Menu_File, "Menu_File_New", Tr("新規作成(&N)"));
     Menu_File->addSeparator();
-    Menu_File_Open = MakeAction(Menu_File, "Menu_File_Open", QStringLiteral("開く(&O)"));
-    Menu_File_Add = MakeAction(Menu_File, "Menu_File_Add", QStringLiteral("追加(&T)"));
-    Menu_File_Save = MakeAction(Menu_File, "Menu_File_Save", QStringLiteral("上書き保存(&S)"));
-    Menu_File_As = MakeAction(Menu_File, "Menu_File_As", QStringLiteral("名前を付けて保存(&A)"));
+    Menu_File_Open = MakeAction(Menu_File, "Menu_File_Open", Tr("開く(&O)"));
+    Menu_File_Add = MakeAction(Menu_File, "Menu_File_Add", Tr("追加(&T)"));
+    Menu_File_Save = MakeAction(Menu_File, "Menu_File_Save", Tr("上書き保存(&S)"));
+    Menu_File_As = MakeAction(Menu_File, "Menu_File_As", Tr("名前を付けて保存(&A)"));
     Menu_File->addSeparator();
-    Menu_File_Get =
-        MakeAction(Menu_File, "Menu_File_Get", QStringLiteral("Excel データの取り込み(&G)"));
-    Menu_File_Write =
-        MakeAction(Menu_File, "Menu_File_Write", QStringLiteral("Excel データの書き出し(&W)"));
+    Menu_File_Get = MakeAction(Menu_File, "Menu_File_Get", Tr("Excel データの取り込み(&G)"));
+    Menu_File_Write = MakeAction(Menu_File, "Menu_File_Write", Tr("Excel データの書き出し(&W)"));
     Menu_File->addSeparator();
-    Menu_File_Doc = MakeAction(Menu_File, "Menu_File_Doc", QStringLiteral("印刷オプション(&D)"));
-    Menu_File_Print = MakeAction(Menu_File, "Menu_File_Print", QStringLiteral("印刷(&P)"));
+    Menu_File_Doc = MakeAction(Menu_File, "Menu_File_Doc", Tr("印刷オプション(&D)"));
+    Menu_File_Print = MakeAction(Menu_File, "Menu_File_Print", Tr("印刷(&P)"));
     Menu_File->addSeparator();
-    Menu_File_Option =
-        MakeAction(Menu_File, "Menu_File_Option", QStringLiteral("フォルダオプション(&F)"));
+    Menu_File_Option = MakeAction(Menu_File, "Menu_File_Option", Tr("フォルダオプション(&F)"));
     Menu_File->addSeparator();
     Menu_File_MeasureIn =
-        MakeAction(Menu_File, "Menu_File_MeasureIn", QStringLiteral("測定データの取り込み(&M)…"));
+        MakeAction(Menu_File, "Menu_File_MeasureIn", Tr("測定データの取り込み(&M)…"));
     Menu_File_MeasureOut =
-        MakeAction(Menu_File, "Menu_File_MeasureOut", QStringLiteral("測定データの書き出し(&E)…"));
+        MakeAction(Menu_File, "Menu_File_MeasureOut", Tr("測定データの書き出し(&E)…"));
     Menu_File_PaletteIn =
-        MakeAction(Menu_File, "Menu_File_PaletteIn", QStringLiteral("パレットの取り込み(&I)…"));
+        MakeAction(Menu_File, "Menu_File_PaletteIn", Tr("パレットの取り込み(&I)…"));
     Menu_File_PaletteOut =
-        MakeAction(Menu_File, "Menu_File_PaletteOut", QStringLiteral("パレットの書き出し(&L)…"));
+        MakeAction(Menu_File, "Menu_File_PaletteOut", Tr("パレットの書き出し(&L)…"));
     // The document's exports are there whenever the spreadsheet export is.
     for (QAction* out : {Menu_File_MeasureOut, Menu_File_PaletteOut})
         connect(Menu_File_Write, &QAction::enabledChanged, out, &QAction::setEnabled);
@@ -261,43 +266,40 @@ void Form_RGB::BuildMenus() {
     }
     recentSeparator_ = Menu_File->addSeparator();
     recentSeparator_->setVisible(false);
-    Menu_File_Quit = MakeAction(Menu_File, "Menu_File_Quit", QStringLiteral("終了(&Q)"));
+    Menu_File_Quit = MakeAction(Menu_File, "Menu_File_Quit", Tr("終了(&Q)"));
 
-    Menu_Edit = bar->addMenu(QStringLiteral("編集(&E)"));
+    Menu_Edit = bar->addMenu(Tr("編集(&E)"));
     Menu_Edit->setObjectName(QStringLiteral("Menu_Edit"));
-    Menu_Edit_Insert = MakeAction(Menu_Edit, "Menu_Edit_Insert", QStringLiteral("挿入(&I)"));
-    Menu_Edit_Correct = MakeAction(Menu_Edit, "Menu_Edit_Correct", QStringLiteral("訂正(&H)"));
-    Menu_Edit_Delete = MakeAction(Menu_Edit, "Menu_Edit_Delete", QStringLiteral("削除(&D)"));
+    Menu_Edit_Insert = MakeAction(Menu_Edit, "Menu_Edit_Insert", Tr("挿入(&I)"));
+    Menu_Edit_Correct = MakeAction(Menu_Edit, "Menu_Edit_Correct", Tr("訂正(&H)"));
+    Menu_Edit_Delete = MakeAction(Menu_Edit, "Menu_Edit_Delete", Tr("削除(&D)"));
     Menu_Edit->addSeparator();
-    popColCopy = MakeAction(Menu_Edit, "popColCopy", QStringLiteral("色をコピー(&C)"));
-    popTextCopy = MakeAction(Menu_Edit, "popTextCopy", QStringLiteral("値をコピー(&T)"));
+    popColCopy = MakeAction(Menu_Edit, "popColCopy", Tr("色をコピー(&C)"));
+    popTextCopy = MakeAction(Menu_Edit, "popTextCopy", Tr("値をコピー(&T)"));
     Menu_Edit->addSeparator();
-    Menu_Edit_Lock = MakeAction(Menu_Edit, "Menu_Edit_Lock", QStringLiteral("データのロック(&L)"));
-    Menu_Edit_Release =
-        MakeAction(Menu_Edit, "Menu_Edit_Release", QStringLiteral("ロックの解除(&R)"));
+    Menu_Edit_Lock = MakeAction(Menu_Edit, "Menu_Edit_Lock", Tr("データのロック(&L)"));
+    Menu_Edit_Release = MakeAction(Menu_Edit, "Menu_Edit_Release", Tr("ロックの解除(&R)"));
     Menu_Edit_Lock->setCheckable(true);
     Menu_Edit_Release->setCheckable(true);
     Menu_Edit->addSeparator();
-    Menu_Edit_Palette =
-        MakeAction(Menu_Edit, "Menu_Edit_Palette", QStringLiteral("パレットの表示(&P)"));
+    Menu_Edit_Palette = MakeAction(Menu_Edit, "Menu_Edit_Palette", Tr("パレットの表示(&P)"));
     Menu_Edit->addSeparator();
-    Menu_Edit_Option = MakeAction(Menu_Edit, "Menu_Edit_Option", QStringLiteral("オプション(&O)"));
+    Menu_Edit_Option = MakeAction(Menu_Edit, "Menu_Edit_Option", Tr("オプション(&O)"));
 
-    Menu_Res = bar->addMenu(QStringLiteral("検索(&R)"));
+    Menu_Res = bar->addMenu(Tr("検索(&R)"));
     Menu_Res->setObjectName(QStringLiteral("Menu_Res"));
-    Menu_Res_Topics = MakeAction(Menu_Res, "Menu_Res_Topics", QStringLiteral("項目から検索(&T)"));
+    Menu_Res_Topics = MakeAction(Menu_Res, "Menu_Res_Topics", Tr("項目から検索(&T)"));
 
-    Menu_Color = bar->addMenu(QStringLiteral("色彩(&K)"));
+    Menu_Color = bar->addMenu(Tr("色彩(&K)"));
     Menu_Color->setObjectName(QStringLiteral("Menu_Color"));
-    Menu_Color_Difference =
-        MakeAction(Menu_Color, "Menu_Color_Difference", QStringLiteral("色差(&D)…"));
-    Menu_Color_Plot = MakeAction(Menu_Color, "Menu_Color_Plot", QStringLiteral("色度図(&C)"));
+    Menu_Color_Difference = MakeAction(Menu_Color, "Menu_Color_Difference", Tr("色差(&D)…"));
+    Menu_Color_Plot = MakeAction(Menu_Color, "Menu_Color_Plot", Tr("色度図(&C)"));
 
-    Menu_Help = bar->addMenu(QStringLiteral("情報(&I)"));
+    Menu_Help = bar->addMenu(Tr("情報(&I)"));
     Menu_Help->setObjectName(QStringLiteral("Menu_Help"));
-    MenuHelp = MakeAction(Menu_Help, "MenuHelp", QStringLiteral("ヘルプ(&H)"));
+    MenuHelp = MakeAction(Menu_Help, "MenuHelp", Tr("ヘルプ(&H)"));
     Menu_Help->addSeparator();
-    Menu_Version = MakeAction(Menu_Help, "Menu_Version", QStringLiteral("バージョン情報(&V)"));
+    Menu_Version = MakeAction(Menu_Help, "Menu_Version", Tr("バージョン情報(&V)"));
     Menu_Help->addSeparator();
     Menu_Link = MakeAction(Menu_Help, "Menu_Link", QStringLiteral("To Lumenwick"));
 
@@ -439,7 +441,7 @@ void Form_RGB::ShowNewBegunState() {
 }
 
 void Form_RGB::ShowNewDocumentState(const QString& title) {
-    Command3->setText(CaptionStore);
+    Command3->setText(Tr(CaptionStore));
     Command3->setEnabled(true);
     setWindowTitle(title);
     for (QAction* a : {Menu_Edit_Insert, Menu_Edit_Correct, Menu_Edit_Delete, Menu_Edit_Palette,
@@ -491,7 +493,7 @@ void Form_RGB::SetEnabled(std::initializer_list<QAction*> actions, bool enabled)
 }
 
 void Form_RGB::ShowAddCaption() {
-    Command3->setText(CaptionAdd);
+    Command3->setText(Tr(CaptionAdd));
 }
 
 void Form_RGB::ShowOpenBegunState() {
@@ -778,12 +780,12 @@ bool Form_RGB::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Form_RGB::ShowSearchStartedState() {
-    Menu_File_Write->setText(QStringLiteral("検索結果をExcelに書き出し(&W)"));
+    Menu_File_Write->setText(Tr("検索結果をExcelに書き出し(&W)"));
 }
 
 void Form_RGB::ShowSearchClosedState() {
     // Without the blank of the designed caption.
-    Menu_File_Write->setText(QStringLiteral("Excelデータの書き出し(&W)"));
+    Menu_File_Write->setText(Tr("Excelデータの書き出し(&W)"));
 }
 
 } // namespace hueloom

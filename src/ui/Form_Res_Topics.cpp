@@ -1,4 +1,5 @@
 #include "Form_Res_Topics.h"
+#include "Translate.h"
 
 #include "Widgets.h"
 
@@ -16,7 +17,7 @@ namespace hueloom {
 Form_Res_Topics::Form_Res_Topics(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Form_Res_Topics"));
-    setWindowTitle(QStringLiteral("項目から検索"));
+    setWindowTitle(Tr("項目から検索"));
     setModal(false);
     if (parent)
         setFont(parent->font());
@@ -31,8 +32,7 @@ Form_Res_Topics::Form_Res_Topics(QWidget* parent)
 
 void Form_Res_Topics::BuildControls() {
     Label4 =
-        Named(new QLabel(QStringLiteral("検索したい文字をスペースで区切って入力してください。")),
-              "Label4");
+        Named(new QLabel(Tr("検索したい文字をスペースで区切って入力してください。")), "Label4");
     Label1 = Named(new QLabel, "Label1");
     Text1 = Named(new QLineEdit, "Text1");
     Label2 = Named(new QLabel, "Label2");
@@ -40,17 +40,17 @@ void Form_Res_Topics::BuildControls() {
     // It only shows the count of the last search.
     Text2->setReadOnly(true);
     Text2->setFixedWidth(72);
-    Label3 = Named(new QLabel(QStringLiteral("検索条件")), "Label3");
+    Label3 = Named(new QLabel(Tr("検索条件")), "Label3");
     Option1 = Named(new QRadioButton(QStringLiteral("OR")), "Option1");
     Option2 = Named(new QRadioButton(QStringLiteral("AND")), "Option2");
     auto* mode = new QButtonGroup(this);
     mode->addButton(Option1);
     mode->addButton(Option2);
     Option1->setChecked(true);
-    Command1 = Named(new QPushButton(QStringLiteral("検索開始")), "Command1");
-    Command2 = Named(new QPushButton(QStringLiteral("次を検索")), "Command2");
-    Command3 = Named(new QPushButton(QStringLiteral("すべて検索")), "Command3");
-    Command4 = Named(new QPushButton(QStringLiteral("キャンセル")), "Command4");
+    Command1 = Named(new QPushButton(Tr("検索開始")), "Command1");
+    Command2 = Named(new QPushButton(Tr("次を検索")), "Command2");
+    Command3 = Named(new QPushButton(Tr("すべて検索")), "Command3");
+    Command4 = Named(new QPushButton(Tr("キャンセル")), "Command4");
     for (QPushButton* b : {Command1, Command2, Command3, Command4})
         b->setAutoDefault(false);
 
@@ -82,13 +82,13 @@ void Form_Res_Topics::Load() {
     Text1->clear();
     Text2->clear();
     Option1->setChecked(true);
-    Label1->setText(QStringLiteral("検索文字列"));
-    Label2->setText(QStringLiteral("該当する件数"));
+    Label1->setText(Tr("検索文字列"));
+    Label2->setText(Tr("該当する件数"));
     QFont small = Label2->font();
     small.setPointSizeF(8);
     Label2->setFont(small);
-    Command2->setText(QStringLiteral("次を検索"));
-    Command3->setText(QStringLiteral("全て検索"));
+    Command2->setText(Tr("次を検索"));
+    Command3->setText(Tr("全て検索"));
 }
 
 void Form_Res_Topics::Open(const QPoint& topLeft) {

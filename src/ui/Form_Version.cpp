@@ -1,4 +1,5 @@
 #include "Form_Version.h"
+#include "Translate.h"
 
 #include "Widgets.h"
 
@@ -24,7 +25,7 @@ QColor SystemColor(unsigned value) {
 Form_Version::Form_Version(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Form_Version"));
-    setWindowTitle(QStringLiteral("バージョン情報"));
+    setWindowTitle(Tr("バージョン情報"));
     setModal(false);
     if (parent)
         setFont(parent->font());

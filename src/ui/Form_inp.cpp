@@ -1,4 +1,5 @@
 #include "Form_inp.h"
+#include "Translate.h"
 
 #include "TextFunctions.h"
 #include "Widgets.h"
@@ -43,7 +44,7 @@ std::int16_t WholeColumn(const QString& text) {
 Form_inp::Form_inp(const RangeRequest& request, TransferRange& range, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), range_(range) {
     setObjectName(QStringLiteral("Form_inp"));
-    setWindowTitle(QStringLiteral("列入力"));
+    setWindowTitle(Tr("列入力"));
     if (parent)
         setFont(parent->font());
     BuildControls();
@@ -65,8 +66,8 @@ void Form_inp::BuildControls() {
     Label2 = Named(new QLabel, "Label2");
     Text2 = Named(new QLineEdit, "Text2");
     Label3 = Named(new QLabel, "Label3");
-    Command_inp = Named(new QPushButton(QStringLiteral("ＯＫ")), "Command_inp");
-    Cansel_inp = Named(new QPushButton(QStringLiteral("キャンセル")), "Cansel_inp");
+    Command_inp = Named(new QPushButton(Tr("ＯＫ")), "Command_inp");
+    Cansel_inp = Named(new QPushButton(Tr("キャンセル")), "Cansel_inp");
     Command_inp->setDefault(true);
     for (QLineEdit* box : {input_text, Text1, Text2}) {
         box->setFont(NumberFont(font()));
@@ -105,27 +106,27 @@ void Form_inp::Load(const RangeRequest& request) {
     const bool rows = request.mode != TransferMode::ImportColumn;
     switch (request.mode) {
     case TransferMode::Export:
-        setWindowTitle(QStringLiteral("書き出し"));
-        Label_inp->setText(QStringLiteral("何列目から書き出しますか"));
-        Label_Gyo->setText(QStringLiteral("書き出すデータ番号範囲"));
-        Label2->setText(QStringLiteral("番から"));
-        Label3->setText(QStringLiteral("番まで"));
+        setWindowTitle(Tr("書き出し"));
+        Label_inp->setText(Tr("何列目から書き出しますか"));
+        Label_Gyo->setText(Tr("書き出すデータ番号範囲"));
+        Label2->setText(Tr("番から"));
+        Label3->setText(Tr("番まで"));
         Text1->setText(QStringLiteral("1"));
         Text2->setText(QString::number(request.lastNumber));
         break;
     case TransferMode::ImportRows:
-        setWindowTitle(QStringLiteral("取り込み"));
-        Label_inp->setText(QStringLiteral("取り込み開始列"));
-        Label_Gyo->setText(QStringLiteral("取り込み行範囲"));
-        Label2->setText(QStringLiteral("行から"));
-        Label3->setText(QStringLiteral("行まで"));
+        setWindowTitle(Tr("取り込み"));
+        Label_inp->setText(Tr("取り込み開始列"));
+        Label_Gyo->setText(Tr("取り込み行範囲"));
+        Label2->setText(Tr("行から"));
+        Label3->setText(Tr("行まで"));
         input_text->setText(QString::number(request.column));
         Text1->setText(QStringLiteral("2"));
         Text2->setText(QString::number(request.lastNumber));
         break;
     case TransferMode::ImportColumn:
-        setWindowTitle(QStringLiteral("取り込み列指定"));
-        Label_inp->setText(QStringLiteral("取り込み開始列"));
+        setWindowTitle(Tr("取り込み列指定"));
+        Label_inp->setText(Tr("取り込み開始列"));
         Label_Gyo->clear();
         Label2->clear();
         Label3->clear();

@@ -1,4 +1,5 @@
 #include "Option_form.h"
+#include "Translate.h"
 
 #include "EntryDisplay.h"
 #include "TextFunctions.h"
@@ -49,7 +50,7 @@ Option_form::Option_form(AppModel& model, Dialogs& dialogs, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), model_(model),
       dialogs_(dialogs) {
     setObjectName(QStringLiteral("Option_form"));
-    setWindowTitle(QStringLiteral("｢Hueloom｣オプション"));
+    setWindowTitle(Tr("｢Hueloom｣オプション"));
     setModal(false);
     if (parent)
         setFont(parent->font());
@@ -138,7 +139,7 @@ void Option_form::BuildControls() {
         return e;
     };
 
-    Label15 = label("Label15", QStringLiteral("表示色の設定"));
+    Label15 = label("Label15", Tr("表示色の設定"));
     Shape1 = Named(new QFrame, "Shape1");
     Shape1->setFrameShape(QFrame::Box);
     Label_Data = label("Label_Data", QStringLiteral("SYSTEM"));
@@ -147,28 +148,28 @@ void Option_form::BuildControls() {
     Op_Lab = Named(new QRadioButton(SystemOptionCaption(SystemLab)), "Op_Lab");
     Op_Munsell = Named(new QRadioButton(SystemOptionCaption(SystemMunsell)), "Op_Munsell");
     Op_RGB = Named(new QRadioButton(SystemOptionCaption(SystemRGB)), "Op_RGB");
-    Label13 = label("Label13", QStringLiteral("色相補正"));
-    Label14 = label("Label14", QStringLiteral("（Munsell, L*a*b*）"));
+    Label13 = label("Label13", Tr("色相補正"));
+    Label14 = label("Label14", Tr("（Munsell, L*a*b*）"));
     Text2 = edit("Text2");
     HScroll1 = MakeScroll("HScroll1", -100, 100, 1, 10);
-    Label6 = label("Label6", QStringLiteral("コントラスト補正"));
+    Label6 = label("Label6", Tr("コントラスト補正"));
     Text1 = edit("Text1");
     HScroll2 = MakeScroll("HScroll2", -99, 99, 1, 3);
-    Label7 = label("Label7", QStringLiteral("明るさ補正"));
+    Label7 = label("Label7", Tr("明るさ補正"));
     Text3 = edit("Text3");
     HScroll3 = MakeScroll("HScroll3", -50, 50, 1, 5);
 
-    Label16 = label("Label16", QStringLiteral("全体の環境"));
+    Label16 = label("Label16", Tr("全体の環境"));
     Shape2 = Named(new QFrame, "Shape2");
     Shape2->setFrameShape(QFrame::Box);
-    Op_Old = Named(new QCheckBox(QStringLiteral("全色に同一の補正値を反映する")), "Op_Old");
-    Op_New = Named(new QCheckBox(QStringLiteral("各色個別に補正値を反映する")), "Op_New");
+    Op_Old = Named(new QCheckBox(Tr("全色に同一の補正値を反映する")), "Op_Old");
+    Op_New = Named(new QCheckBox(Tr("各色個別に補正値を反映する")), "Op_New");
     // Clicking the box already checked keeps it checked: the two form one choice.
     auto* modeGroup = new QButtonGroup(this);
     modeGroup->addButton(Op_Old);
     modeGroup->addButton(Op_New);
     modeGroup->setExclusive(true);
-    Label2 = label("Label2", QStringLiteral("背景色"));
+    Label2 = label("Label2", Tr("背景色"));
     Label3 = Named(new ClickLabel(QStringLiteral("White")), "Label3");
     Label4 = Named(new ClickLabel(QStringLiteral("Gray")), "Label4");
     Label5 = Named(new ClickLabel(QStringLiteral("Black")), "Label5");
@@ -177,18 +178,18 @@ void Option_form::BuildControls() {
         l->setFrameShape(QFrame::Box);
         l->setMinimumWidth(44);
     }
-    Label1 = label("Label1", QStringLiteral("ディスプレイγ値"));
+    Label1 = label("Label1", Tr("ディスプレイγ値"));
     gam = edit("gam");
-    Label10 = label("Label10", QStringLiteral("色の大きさ"));
+    Label10 = label("Label10", Tr("色の大きさ"));
     Text_Height = edit("Text_Height");
     Label11 = label("Label11", QStringLiteral("×"));
     Text_Width = edit("Text_Width");
     Label12 = label("Label12", QStringLiteral("mm"));
-    Label17 = label("Label17", QStringLiteral("縦"));
-    Label18 = label("Label18", QStringLiteral("横"));
+    Label17 = label("Label17", Tr("縦"));
+    Label18 = label("Label18", Tr("横"));
     for (QLabel* l : {Label17, Label18})
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Command1 = Named(new QPushButton(QStringLiteral("エクセル出力項目の選択")), "Command1");
+    Command1 = Named(new QPushButton(Tr("エクセル出力項目の選択")), "Command1");
 
     // Upper group: system buttons and the three corrections.
     auto* upper = new QGridLayout(Shape1);

@@ -1,6 +1,7 @@
 #include "QtDialogs.h"
 
 #include "Form_inp.h"
+#include "Translate.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -28,6 +29,24 @@ bool InstallQtTranslation(QCoreApplication& app) {
     return true;
 }
 
+bool InstallInterfaceLanguage(QCoreApplication& app, const QString& language) {
+    if (language == QLatin1String("ja")) {
+        InstallQtTranslation(app);
+        SetInterfaceLanguage(language);
+        return true;
+    }
+    if (!InterfaceLanguages.contains(language))
+        return false;
+    auto* translator = new QTranslator(&app);
+    if (!translator->load(QStringLiteral(":/i18n/hueloom_") + language) ||
+        !QCoreApplication::installTranslator(translator)) {
+        delete translator;
+        return false;
+    }
+    SetInterfaceLanguage(language);
+    return true;
+}
+
 QStringList NameFilters(const QString& pipeFilter) {
     const QStringList parts = pipeFilter.split(u'|');
     QStringList filters;
@@ -45,7 +64,8 @@ QStringList NameFilters(const QString& pipeFilter) {
 
 MessageAnswer QtDialogs::message(QWidget* parent, const QString& text, const QString& title,
                                  MessageButtons buttons) {
-    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::NoButton, parent);
+    QMessageBox box(QMessageBox::NoIcon, TranslatedMessage(title), TranslatedMessage(text),
+                    QMessageBox::NoButton, parent);
     switch (buttons) {
     case MessageButtons::Ok:
         box.setStandardButtons(QMessageBox::Ok);
@@ -80,7 +100,7 @@ namespace {
 
 std::optional<FileChoice> RunFileDialog(QWidget* parent, const FileRequest& request,
                                         QFileDialog::AcceptMode mode) {
-    QFileDialog dialog(parent, request.title, request.initialFolder);
+    QFileDialog dialog(parent, TranslatedMessage(request.title), request.initialFolder);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);

@@ -11,6 +11,14 @@ namespace hueloom {
 // the translation is not installed; Qt's English texts then stay.
 bool InstallQtTranslation(QCoreApplication& app);
 
+// The interface languages: "ja", the texts as the program writes them (with Qt's Japanese
+// texts), and "en", the program's English translation (built into the program; Qt's own
+// texts are English already).
+inline const QStringList InterfaceLanguages = {QStringLiteral("ja"), QStringLiteral("en")};
+// Installs one of them for the whole application; false for another language or a
+// translation that cannot be loaded, the interface then staying Japanese.
+bool InstallInterfaceLanguage(QCoreApplication& app, const QString& language);
+
 // Real Qt dialogs.
 class QtDialogs : public Dialogs {
 public:

@@ -1,4 +1,5 @@
 #include "SheetCommands.h"
+#include "Translate.h"
 
 #include "Cgats.h"
 #include "DataFile.h"
@@ -67,7 +68,7 @@ std::optional<QString> SheetCommands::ChooseImportFile(const QString& question,
     const std::optional<QString> chosen = c_.dialogs.openFile(c_.view.dialogParent(), request);
     if (!chosen || chosen->isEmpty())
         return std::nullopt;
-    if (c_.TitledMessage(*chosen + QStringLiteral("が選択されました。よろしいですか？"),
+    if (c_.TitledMessage(*chosen + Tr("が選択されました。よろしいですか？"),
                          MessageButtons::OkCancel) != MessageAnswer::Ok)
         return std::nullopt;
     return chosen;
@@ -94,7 +95,7 @@ void SheetCommands::Import() {
     columnAsked.mode = TransferMode::ImportColumn;
     columnAsked.topLeft = CentredLikeMainWindow(c_.view.dialogParent());
     RangeRequest columnFirst = columnAsked;
-    columnFirst.caption = QStringLiteral("取り込み");
+    columnFirst.caption = Tr("取り込み");
     columnFirst.rangeLabel = path;
     if (!AskRange(
             columnFirst, columnAsked, [](const TransferRange& r) { return r.column != 0; },

@@ -45,12 +45,15 @@ def png_size(path):
     return struct.unpack(">II", head[16:24])
 
 
-def desktop_entry(path):
+def desktop_entry(path, group="Desktop Entry"):
     entry = {}
+    current = None
     with open(path, encoding="utf-8") as f:
         for line in f:
             line = line.rstrip("\n")
-            if "=" in line and not line.startswith("#"):
+            if line.startswith("[") and line.endswith("]"):
+                current = line[1:-1]
+            elif current == group and "=" in line and not line.startswith("#"):
                 key, value = line.split("=", 1)
                 entry[key] = value
     return entry
@@ -125,6 +128,7 @@ def check_files(prefix, args):
         os.path.join(args.bindir, "hueloom"),
         os.path.join(args.bindir, "hueloom-cli"),
         os.path.join(args.datadir, "hueloom", "HueloomHelp.htm"),
+        os.path.join(args.datadir, "hueloom", "HueloomHelp_en.htm"),
         os.path.join(args.datadir, "applications", "hueloom.desktop"),
         os.path.join(args.datadir, "mime", "packages", "hueloom.xml"),
         os.path.join(args.datadir, "icons", "hicolor", "scalable", "apps", "hueloom.svg"),
@@ -193,10 +197,21 @@ def check_desktop_entry(prefix, args, mime_type):
     check(entry.get("Terminal") == "false", "Terminal is not false")
     check(mime_type and mime_type in entry.get("MimeType", "").split(";"),
           f"MimeType {entry.get('MimeType')} lacks the document type {mime_type}")
+    # The English interface is one entry of the program's menu away.
+    english = desktop_entry(path, "Desktop Action english")
+    check("english" in entry.get("Actions", "").split(";"), "no English action")
+    check(english.get("Exec", "").split()[:3] == ["hueloom", "--lang", "en"],
+          f"the English action runs {english.get('Exec')}")
 
 
-def check_help_page(prefix, args, cli):
-    path = os.path.join(prefix, args.datadir, "hueloom", "HueloomHelp.htm")
+def english_captions(args):
+    """The English of each Japanese text, from the committed translation."""
+    root = ET.parse(os.path.join(args.source, "translations", "hueloom_en.ts")).getroot()
+    return {m.findtext("source"): m.findtext("translation") or "" for m in root.iter("message")}
+
+
+def check_help_page(prefix, args, cli, name="HueloomHelp.htm", english=None):
+    path = os.path.join(prefix, args.datadir, "hueloom", name)
     with open(path, "rb") as f:
         raw = f.read()
     try:
@@ -221,11 +236,15 @@ def check_help_page(prefix, args, cli):
 
     # Every menu command of the main window is described under its caption.
     form = open(os.path.join(args.source, "src", "ui", "Form_RGB.cpp"), encoding="utf-8").read()
-    captions = re.findall(r'(?:addMenu|MakeAction)\([^;]*?QStringLiteral\("([^"]+)"\)', form)
+    captions = re.findall(r'(?:addMenu|MakeAction)\([^;]*?(?:QStringLiteral|Tr)\("([^"]+)"\)', form)
     check(len(captions) >= 25, f"only {len(captions)} menu captions found in Form_RGB.cpp")
     for caption in captions:
-        shown = re.sub(r"\(&.\)$", "", caption).strip()
-        check(shown in text, f"the help page does not name the menu command {shown}")
+        if english is None:
+            shown = re.sub(r"\(&.\)$", "", caption).strip()
+        else:
+            # English captions carry their mnemonic inside a word or after it.
+            shown = re.sub(r"\s*\(&.\)", "", english.get(caption, caption)).replace("&", "")
+        check(shown in text, f"the help page {name} does not name the menu command {shown}")
 
     for name in ("XYZ", "xyY", "L*a*b*", "HVC", "RGB", "Backup_hl_file.hl", "Hueloom.ini",
                  ".hl", "140"):
@@ -324,6 +343,7 @@ def main():
         mime_type = mime_type_of(os.path.join(prefix, args.datadir))
         check_desktop_entry(prefix, args, mime_type)
         check_help_page(prefix, args, cli)
+        check_help_page(prefix, args, cli, "HueloomHelp_en.htm", english_captions(args))
 
         result = run([cli, "--version"])
         check(result.returncode == 0 and result.stdout.strip() == f"hueloom-cli {args.version}",
