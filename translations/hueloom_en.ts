@@ -835,5 +835,77 @@ Please wait.</translation>
         <source>データ行No. %1のデータ読み込みに失敗しました。データを確認してください。</source>
         <translation>Reading data row No. %1 failed. Please check the data.</translation>
     </message>
+    <message>
+        <source>色のモデルがありません。</source>
+        <translation>Its color model is missing.</translation>
+    </message>
+    <message>
+        <source>色のモデル「%1」は読めません。</source>
+        <translation>Its color model "%1" is not known.</translation>
+    </message>
+    <message>
+        <source>CMYK の色は読めません。パレットを RGB（または LAB）の色で保存してください。</source>
+        <translation>CMYK colors are not read. Save the palette with RGB (or LAB) colors.</translation>
+    </message>
+    <message>
+        <source>色の値がブロックの終わりを越えています。</source>
+        <translation>Its color values run past the end of its block.</translation>
+    </message>
+    <message>
+        <source>色の値が数ではありません。</source>
+        <translation>A color value is not a number.</translation>
+    </message>
+    <message>
+        <source>パレットの種類（.ase、.gpl、.css）ではありません。</source>
+        <translation>Not a palette kind (.ase, .gpl or .css).</translation>
+    </message>
+    <message>
+        <source>Adobe Swatch Exchange のファイルではありません（先頭に「ASEF」がありません）。</source>
+        <translation>Not an Adobe Swatch Exchange file (no "ASEF" at its start).</translation>
+    </message>
+    <message>
+        <source>ファイルがヘッダーの途中で終わっています。</source>
+        <translation>The file ends inside its header.</translation>
+    </message>
+    <message>
+        <source>形式のバージョン %1.%2 は読めません（読めるのは 1.x です）。</source>
+        <translation>Version %1.%2 of the format is not read (only 1.x).</translation>
+    </message>
+    <message>
+        <source>ブロック数 %1 は、%2 バイトのファイルに収まりません。</source>
+        <translation>It claims %1 blocks, more than its %2 bytes can hold.</translation>
+    </message>
+    <message>
+        <source>ファイルがブロック %1（全 %2、%3 バイト目）の途中で終わっています。</source>
+        <translation>The file ends inside block %1 of %2 (byte %3).</translation>
+    </message>
+    <message>
+        <source>ブロック %1（%2 バイト目）の長さ %3 バイトがファイルの終わりを越えています。</source>
+        <translation>Block %1 (byte %2) is %3 bytes long, past the end of the file.</translation>
+    </message>
+    <message>
+        <source>グループのブロック %1（%2 バイト目）の名前がブロックの終わりを越えています。</source>
+        <translation>The name of group block %1 (byte %2) runs past the end of its block.</translation>
+    </message>
+    <message>
+        <source>スウォッチ %1（ブロック %2、%3 バイト目）の名前がブロックの終わりを越えています。</source>
+        <translation>The name of swatch %1 (block %2, byte %3) runs past the end of its block.</translation>
+    </message>
+    <message>
+        <source>スウォッチ %1「%2」（ブロック %3）: %4</source>
+        <translation>Swatch %1 "%2" (block %3): %4</translation>
+    </message>
+    <message>
+        <source>GIMP のパレットではありません（先頭に「GIMP Palette」の行がありません）。</source>
+        <translation>Not a GIMP palette (no "GIMP Palette" line at its start).</translation>
+    </message>
+    <message>
+        <source>ファイルが %1 MiB を超えています（%2 色のパレットはそれより小さくなります）。</source>
+        <translation>The file is larger than %1 MiB, more than a palette of %2 colors needs.</translation>
+    </message>
+    <message>
+        <source>スウォッチのパレット（.ase、.gpl）ではありません。</source>
+        <translation>Not a swatch palette (.ase or .gpl).</translation>
+    </message>
 </context>
 </TS>

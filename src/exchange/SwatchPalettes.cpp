@@ -1,4 +1,5 @@
 #include "SwatchPalettes.h"
+#include "Translate.h"
 
 #include "ListLines.h"
 #include "TextFunctions.h"
@@ -179,7 +180,7 @@ QString ChannelText(float value) {
 std::optional<Swatch> AseSwatch(BigEndianReader& body, QString* error) {
     const std::optional<QByteArrayView> model = body.take(4);
     if (!model) {
-        *error = QStringLiteral("its colour model is missing");
+        *error = Tr("色のモデルがありません。");
         return std::nullopt;
     }
     struct Model {
@@ -192,24 +193,23 @@ std::optional<Swatch> AseSwatch(BigEndianReader& body, QString* error) {
         if (*model == QByteArrayView(m.name, 4))
             known = &m;
     if (!known) {
-        *error = QStringLiteral("its colour model \"%1\" is not known")
+        *error = Tr("色のモデル「%1」は読めません。")
                      .arg(QString::fromLatin1(model->data(), 4).trimmed());
         return std::nullopt;
     }
     if (known->components == 4) {
-        *error = QStringLiteral("it is a CMYK colour, which is not read: save the palette "
-                                "with RGB (or LAB) colours");
+        *error = Tr("CMYK の色は読めません。パレットを RGB（または LAB）の色で保存してください。");
         return std::nullopt;
     }
     std::array<float, 3> v{};
     for (int k = 0; k < known->components; ++k) {
         const std::optional<float> value = body.f32();
         if (!value) {
-            *error = QStringLiteral("its colour values run past the end of its block");
+            *error = Tr("色の値がブロックの終わりを越えています。");
             return std::nullopt;
         }
         if (!std::isfinite(*value)) {
-            *error = QStringLiteral("a colour value is not a number");
+            *error = Tr("色の値が数ではありません。");
             return std::nullopt;
         }
         v[std::size_t(k)] = *value;
@@ -399,25 +399,26 @@ WriteResult WritePalette(const QString& path, PaletteFormat format, const QStrin
     case PaletteFormat::Unknown:
         break;
     }
-    return {false, QStringLiteral("not a palette kind (.ase, .gpl or .css)")};
+    return {false, Tr("パレットの種類（.ase、.gpl、.css）ではありません。")};
 }
 
 SwatchPalette DecodeAse(QByteArrayView bytes) {
     BigEndianReader file(bytes);
     const std::optional<QByteArrayView> signature = file.take(4);
     if (!signature || *signature != AseSignature)
-        return Unreadable(QStringLiteral("not a swatch exchange file (no \"ASEF\" at its start)"));
+        return Unreadable(
+            Tr("Adobe Swatch Exchange のファイルではありません（先頭に「ASEF」がありません）。"));
     const std::optional<std::uint16_t> major = file.u16();
     const std::optional<std::uint16_t> minor = file.u16();
     const std::optional<std::uint32_t> count = file.u32();
     if (!count)
-        return Unreadable(QStringLiteral("the file ends inside its header"));
+        return Unreadable(Tr("ファイルがヘッダーの途中で終わっています。"));
     if (*major != 1)
-        return Unreadable(QStringLiteral("version %1.%2 of the format is not read (only 1.x)")
+        return Unreadable(Tr("形式のバージョン %1.%2 は読めません（読めるのは 1.x です）。")
                               .arg(*major)
                               .arg(*minor));
     if (*count > std::uint64_t(file.left() / AseBlockHead))
-        return Unreadable(QStringLiteral("it claims %1 blocks, more than its %2 bytes can hold")
+        return Unreadable(Tr("ブロック数 %1 は、%2 バイトのファイルに収まりません。")
                               .arg(*count)
                               .arg(bytes.size()));
 
@@ -428,14 +429,15 @@ SwatchPalette DecodeAse(QByteArrayView bytes) {
         const std::optional<std::uint16_t> kind = file.u16();
         const std::optional<std::uint32_t> length = kind ? file.u32() : std::nullopt;
         if (!length)
-            return Unreadable(QStringLiteral("the file ends inside block %1 of %2 (byte %3)")
-                                  .arg(block)
-                                  .arg(*count)
-                                  .arg(at));
+            return Unreadable(
+                Tr("ファイルがブロック %1（全 %2、%3 バイト目）の途中で終わっています。")
+                    .arg(block)
+                    .arg(*count)
+                    .arg(at));
         const std::optional<QByteArrayView> data = file.take(qsizetype(*length));
         if (!data)
             return Unreadable(
-                QStringLiteral("block %1 (byte %2) is %3 bytes long, past the end of the file")
+                Tr("ブロック %1（%2 バイト目）の長さ %3 バイトがファイルの終わりを越えています。")
                     .arg(block)
                     .arg(at)
                     .arg(*length));
@@ -443,8 +445,8 @@ SwatchPalette DecodeAse(QByteArrayView bytes) {
         if (*kind == AseGroupStart && !titled) {
             const std::optional<QString> name = body.name();
             if (!name)
-                return Unreadable(QStringLiteral("the name of group block %1 (byte %2) runs "
-                                                 "past the end of its block")
+                return Unreadable(Tr("グループのブロック %1（%2 "
+                                     "バイト目）の名前がブロックの終わりを越えています。")
                                       .arg(block)
                                       .arg(at));
             palette.title = *name;
@@ -457,15 +459,15 @@ SwatchPalette DecodeAse(QByteArrayView bytes) {
             return TooMany();
         const std::optional<QString> name = body.name();
         if (!name)
-            return Unreadable(QStringLiteral("the name of swatch %1 (block %2, byte %3) runs past "
-                                             "the end of its block")
+            return Unreadable(Tr("スウォッチ %1（ブロック %2、%3 "
+                                 "バイト目）の名前がブロックの終わりを越えています。")
                                   .arg(number)
                                   .arg(block)
                                   .arg(at));
         QString why;
         std::optional<Swatch> swatch = AseSwatch(body, &why);
         if (!swatch)
-            return Unreadable(QStringLiteral("swatch %1 \"%2\" (block %3): %4")
+            return Unreadable(Tr("スウォッチ %1「%2」（ブロック %3）: %4")
                                   .arg(number)
                                   .arg(*name)
                                   .arg(block)
@@ -479,7 +481,7 @@ SwatchPalette DecodeAse(QByteArrayView bytes) {
 SwatchPalette DecodeGpl(QByteArrayView bytes) {
     if (!StartsWithGplHeader(bytes))
         return Unreadable(
-            QStringLiteral("not a GIMP palette (no \"GIMP Palette\" line at its start)"));
+            Tr("GIMP のパレットではありません（先頭に「GIMP Palette」の行がありません）。"));
     const QString text = QString::fromUtf8(bytes);
     SwatchPalette palette;
     bool named = false;
@@ -530,10 +532,10 @@ SwatchPalette ReadPaletteFile(const QString& path) {
     if (!file.open(QIODevice::ReadOnly))
         return Unreadable(file.errorString());
     if (file.size() > PaletteFileLimit)
-        return Unreadable(QStringLiteral("the file is larger than %1 MiB, more than a palette of "
-                                         "%2 colours needs")
-                              .arg(PaletteFileLimit / (1024 * 1024))
-                              .arg(RecordCapacity));
+        return Unreadable(
+            Tr("ファイルが %1 MiB を超えています（%2 色のパレットはそれより小さくなります）。")
+                .arg(PaletteFileLimit / (1024 * 1024))
+                .arg(RecordCapacity));
     const QByteArray bytes = file.read(PaletteFileLimit + 1);
     if (file.error() != QFileDevice::NoError)
         return Unreadable(file.errorString());
@@ -547,7 +549,7 @@ SwatchPalette ReadPaletteFile(const QString& path) {
     case PaletteFormat::Gpl:
         return DecodeGpl(bytes);
     default:
-        return Unreadable(QStringLiteral("not a swatch palette (.ase or .gpl)"));
+        return Unreadable(Tr("スウォッチのパレット（.ase、.gpl）ではありません。"));
     }
 }
 

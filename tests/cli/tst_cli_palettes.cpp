@@ -86,14 +86,12 @@ void TestCliPalettes::failures_data() {
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("message");
     const QByteArray cmyk = Fixture("palette.ase").replace("RGB ", "CMYK");
-    QTest::newRow("damaged .ase") << QStringList{"import", "@in.ase", "@out.hl"}
-                                  << Fixture("palette.ase").left(100) << 2
-                                  << U(u"@in.ase: このファイルを読み込めません。 block 4 (byte 94) "
-                                       u"is 38 bytes long, past the "
-                                       u"end of the file\n");
-    QTest::newRow("CMYK swatch")
-        << QStringList{"import", "@in.ase", "@out.hl"} << cmyk << 2
-        << U(u"swatch 1 \"外\" (block 1): it is a CMYK colour, which is not read");
+    QTest::newRow("damaged .ase")
+        << QStringList{"import", "@in.ase", "@out.hl"} << Fixture("palette.ase").left(100) << 2
+        << U(u"@in.ase: このファイルを読み込めません。 ブロック 4（94 バイト目）の長さ 38 "
+             u"バイトがファイルの終わりを越えています。\n");
+    QTest::newRow("CMYK swatch") << QStringList{"import", "@in.ase", "@out.hl"} << cmyk << 2
+                                 << U(u"スウォッチ 1「外」（ブロック 1）: CMYK の色は読めません。");
     QTest::newRow("a swatch that fails the check")
         << QStringList{"import", "@in.gpl", "@out.hl"}
         << QByteArray("GIMP Palette\n1 2 3 a\n1 256 3 b\n") << 1

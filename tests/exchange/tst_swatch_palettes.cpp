@@ -349,35 +349,37 @@ void SwatchPalettesTest::damagedAse_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("reason");
     const QByteArray red = AseColor("Red", "RGB ", {1.f, 0.f, 0.f});
-    QTest::newRow("no signature") << QByteArray("GIMP")
-                                  << "not a swatch exchange file (no \"ASEF\" at its start)";
+    QTest::newRow("no signature")
+        << QByteArray("GIMP")
+        << U(u"Adobe Swatch Exchange のファイルではありません（先頭に「ASEF」がありません）。");
     QTest::newRow("version 2") << QByteArray("ASEF" + Be16(2) + Be16(0) + Be32(0))
-                               << "version 2.0 of the format is not read";
-    QTest::newRow("absurd count") << QByteArray("ASEF" + Be16(1) + Be16(0) + Be32(0xFFFFFFFF) + red)
-                                  << "it claims 4294967295 blocks, more than its 46 bytes can hold";
+                               << U(u"形式のバージョン 2.0 は読めません");
+    QTest::newRow("absurd count")
+        << QByteArray("ASEF" + Be16(1) + Be16(0) + Be32(0xFFFFFFFF) + red)
+        << U(u"ブロック数 4294967295 は、46 バイトのファイルに収まりません。");
     QTest::newRow("fewer blocks than counted")
         << QByteArray("ASEF" + Be16(1) + Be16(0) + Be32(7) + red + red + red + red)
-        << "the file ends inside block 5 of 7 (byte 148)";
+        << U(u"ファイルがブロック 5（全 7、148 バイト目）の途中で終わっています。");
     QTest::newRow("length past the end")
         << QByteArray(AseFile({red}).left(12) + Be16(1) + Be32(1000) + red.mid(6))
-        << "block 1 (byte 12) is 1000 bytes long, past the end of the file";
+        << U(u"ブロック 1（12 バイト目）の長さ 1000 バイトがファイルの終わりを越えています。");
     QTest::newRow("name past its block")
         << AseFile({AseBlock(0x0001, Be16(50) + QByteArray(20, 'x'))})
-        << "the name of swatch 1 (block 1, byte 12) runs past the end of its block";
+        << U(u"スウォッチ 1（ブロック 1、12 バイト目）の名前がブロックの終わりを越えています。");
     QTest::newRow("group name past its block")
         << AseFile({AseBlock(0xC001, Be16(3) + Be16(65))})
-        << "the name of group block 1 (byte 12) runs past the end of its block";
+        << U(u"グループのブロック 1（12 バイト目）の名前がブロックの終わりを越えています。");
     QTest::newRow("CMYK") << AseFile({red, AseColor("Cyan", "CMYK", {1.f, 0.f, 0.f, 0.f})})
-                          << "swatch 2 \"Cyan\" (block 2): it is a CMYK colour, which is not read";
-    QTest::newRow("unknown model") << AseFile({AseColor("X", "HSB ", {})})
-                                   << "swatch 1 \"X\" (block 1): its colour model \"HSB\" is not "
-                                      "known";
+                          << U(u"スウォッチ 2「Cyan」（ブロック 2）: CMYK の色は読めません。");
+    QTest::newRow("unknown model")
+        << AseFile({AseColor("X", "HSB ", {})})
+        << U(u"スウォッチ 1「X」（ブロック 1）: 色のモデル「HSB」は読めません。");
     QTest::newRow("values past the block")
         << AseFile({AseBlock(0x0001, AseName("V") + "RGB " + Be32(0))})
-        << "swatch 1 \"V\" (block 1): its colour values run past the end of its block";
+        << U(u"スウォッチ 1「V」（ブロック 1）: 色の値がブロックの終わりを越えています。");
     QTest::newRow("not a number")
         << AseFile({AseColor("N", "RGB ", {1.f, std::numeric_limits<float>::quiet_NaN(), 0.f})})
-        << "swatch 1 \"N\" (block 1): a colour value is not a number";
+        << U(u"スウォッチ 1「N」（ブロック 1）: 色の値が数ではありません。");
 }
 
 void SwatchPalettesTest::damagedAse() {
@@ -460,8 +462,9 @@ void SwatchPalettesTest::formatByNameAndContent() {
     QVERIFY(IsPaletteFile(badAse));
     QCOMPARE(ReadPaletteFile(gplAsText).swatches.size(), std::size_t(3));
     QCOMPARE(ReadPaletteFile(aseAsGpl).swatches.size(), std::size_t(5));
-    QVERIFY(ReadPaletteFile(badAse).error.startsWith("not a swatch exchange file"));
-    QVERIFY(ReadPaletteFile(plain).error.startsWith("not a swatch palette"));
+    QVERIFY(ReadPaletteFile(badAse).error.startsWith(
+        U(u"Adobe Swatch Exchange のファイルではありません")));
+    QVERIFY(ReadPaletteFile(plain).error.startsWith(U(u"スウォッチのパレット")));
     QVERIFY(!ReadPaletteFile(dir_.filePath("missing.ase")).ok());
 }
 

@@ -340,8 +340,8 @@ void MeasurementsTest::importPaletteRefused() {
         WriteFile(f.folder.filePath(QStringLiteral("d.ase")), QByteArray("ASEF\0\1", 6));
     f.dialogs.expectOpenFile(damaged);
     f.dialogs.expectMessage(ConfirmText(damaged), Title, MessageAnswer::Ok);
-    f.dialogs.expectMessage(MessageUnreadablePalette + CrLf + "the file ends inside its header",
-                            Title);
+    f.dialogs.expectMessage(
+        MessageUnreadablePalette + CrLf + U(u"ファイルがヘッダーの途中で終わっています。"), Title);
     f.main.Menu_File_PaletteIn->trigger();
     VERIFY_DIALOGS(f);
 
