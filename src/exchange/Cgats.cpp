@@ -453,7 +453,10 @@ int CgatsRgbScale(const CgatsTable& table) {
                 return 255;
             fraction = fraction || *value != std::floor(*value);
         }
-    return fraction ? 100 : 255;
+    // The CTI1, CTI2 and CTI3 kinds of CGATS keep device values as percentages.
+    static const QStringList percentKinds = {QStringLiteral("CTI1"), QStringLiteral("CTI2"),
+                                             QStringLiteral("CTI3")};
+    return fraction || percentKinds.contains(table.fileType, Qt::CaseInsensitive) ? 100 : 255;
 }
 
 ImportResult ImportCgats(const CgatsTable& table, const DisplayParams& params,

@@ -69,7 +69,8 @@ CgatsRead ReadCgatsFile(const QString& path);
 QString CgatsRefusal(const CgatsTable& table);
 
 // The scale the table's RGB fields are read on: 100 when every number in them is at most
-// 100 and one of them has a fractional part, else 255.
+// 100 and either one of them has a fractional part or the file is of the kinds CTI1, CTI2
+// or CTI3 (which keep device values as percentages), else 255.
 int CgatsRgbScale(const CgatsTable& table);
 
 // The sets as entries: set n is row n of the spreadsheet import (the same check and display

@@ -141,6 +141,10 @@ void ExchangeCgatsTest::entries_data() {
     QTest::newRow("RGB 0-100 when a value has a fraction")
         << Table("SAMPLE_ID RGB_R RGB_G RGB_B", {"1 100 50 0", "2 0.5 10 99.9"}, "\r\n")
         << QList<QStringList>{{"1", "5", "255", "128", "0"}, {"2", "5", "1", "26", "255"}};
+    QTest::newRow("RGB 0-100 in a CTI3 file")
+        << QByteArray("CTI3\nBEGIN_DATA_FORMAT\nSAMPLE_ID RGB_R RGB_G RGB_B\nEND_DATA_FORMAT\n"
+                      "BEGIN_DATA\n1 100 50 0\nEND_DATA\n")
+        << QList<QStringList>{{"1", "5", "255", "128", "0"}};
     QTest::newRow("RGB whole numbers up to 100 stay 0-255")
         << Table("SAMPLE_ID RGB_R RGB_G RGB_B", {"1 100 50 0"})
         << QList<QStringList>{{"1", "5", "100", "50", "0"}};
