@@ -4,7 +4,6 @@
 #include "DataFile.h"
 #include "ExportRows.h"
 #include "ImportRows.h"
-#include "PaletteCommands.h"
 #include "ProgramFolder.h"
 #include "SettingsFile.h"
 #include "SheetFiles.h"
@@ -76,7 +75,7 @@ int ImportCommand::run(const QCommandLineParser& arguments, CliContext& context)
         if (!sheetOption.isEmpty())
             return usageProblem(sheetOption);
         if (IsPaletteFile(in))
-            return ImportPalette(*this, in, out, ImportDisplayParams(context));
+            return importPalette(in, out, context);
         return importCgats(in, out, context);
     }
 
@@ -110,13 +109,26 @@ int ImportCommand::importCgats(const QString& in, const QString& out, CliContext
                          ImportCgats(read.table, ImportDisplayParams(context), DisplayRgb{}));
 }
 
-int ImportCommand::writeImported(const QString& in, const QString& out,
-                                 const ImportResult& result) const {
+int ImportCommand::importPalette(const QString& in, const QString& out, CliContext& context) {
+    const SwatchPalette palette = ReadPaletteFile(in);
+    if (palette.outcome == PaletteReadOutcome::TooMany)
+        return fail(in, MessageTooManyRecords, 1);
+    if (!palette.ok())
+        return fail(in, MessageUnreadablePalette + u' ' + palette.error, 2);
+    const ImportResult result = ImportSwatches(palette, ImportDisplayParams(context), DisplayRgb{});
+    return writeImported(in, out, result,
+                         result.ok() ? QString()
+                                     : SwatchFailureMessage(palette, result, QStringLiteral("\n")));
+}
+
+int ImportCommand::writeImported(const QString& in, const QString& out, const ImportResult& result,
+                                 const QString& failure) const {
     if (!result.ok()) {
         QString message;
         for (const QString& shown : result.last.display.messages)
             message += shown + u'\n';
-        message += ImportFailureMessage(result.failedRow, QStringLiteral("\n"));
+        message += failure.isEmpty() ? ImportFailureMessage(result.failedRow, QStringLiteral("\n"))
+                                     : failure;
         return fail(in, message, 1);
     }
     const WriteResult written = WriteDataFile(out, ListOfEntries(result.records));
@@ -139,13 +151,12 @@ int ExportCommand::run(const QCommandLineParser& arguments, CliContext&) {
         return usageError({});
     const QString& in = files[0];
     const QString& out = files[1];
-    const bool palette = PaletteFormatOfPath(out) != PaletteFormat::Unknown;
-    if (palette || IsCgatsFileName(out)) {
+    const PaletteFormat palette = PaletteFormatOfPath(out);
+    if (palette != PaletteFormat::Unknown || IsCgatsFileName(out)) {
         const QString sheetOption = SheetOnlyOption(arguments, {"column", "from", "to", "items"});
         if (!sheetOption.isEmpty())
             return usageProblem(sheetOption);
-        if (!palette)
-            return exportCgats(in, out);
+        return exportFile(in, out, palette);
     }
 
     ExportChoices choices = DefaultExportChoices;
@@ -168,8 +179,6 @@ int ExportCommand::run(const QCommandLineParser& arguments, CliContext&) {
     if (!openDataFile(in, contents, &exitCode))
         return exitCode;
     const RecordList list = ListOfEntries(contents.records);
-    if (palette)
-        return ExportPalette(*this, in, out, list);
 
     const int count = list.RecordCount();
     const int column = WholeBoxValue(BoxValue(arguments, "column", 1));
@@ -185,13 +194,16 @@ int ExportCommand::run(const QCommandLineParser& arguments, CliContext&) {
     return 0;
 }
 
-int ExportCommand::exportCgats(const QString& in, const QString& out) {
+int ExportCommand::exportFile(const QString& in, const QString& out, PaletteFormat palette) {
     DataFileContents contents;
     int exitCode = 0;
     if (!openDataFile(in, contents, &exitCode))
         return exitCode;
-    const WriteResult written = WriteCgatsFile(out, contents.records, QDateTime::currentDateTime(),
-                                               QFileInfo(in).completeBaseName());
+    const WriteResult written =
+        palette == PaletteFormat::Unknown
+            ? WriteCgatsFile(out, contents.records, QDateTime::currentDateTime(),
+                             QFileInfo(in).completeBaseName())
+            : WritePalette(out, palette, PaletteTitleOf(in), ListOfEntries(contents.records));
     if (!written.ok)
         return fail(out, written.error, 2);
     return 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Command.h"
+#include "SwatchPalettes.h"
 
 #include <QString>
 
@@ -29,8 +30,11 @@ public:
 
 private:
     int importCgats(const QString& in, const QString& out, CliContext& context);
-    // Writes the imported entries to out, or reports the row that failed.
-    int writeImported(const QString& in, const QString& out, const ImportResult& result) const;
+    int importPalette(const QString& in, const QString& out, CliContext& context);
+    // Writes the imported entries to out, or reports the row that failed: with failure when
+    // given, else with the spreadsheet import's message.
+    int writeImported(const QString& in, const QString& out, const ImportResult& result,
+                      const QString& failure = {}) const;
 };
 
 // hueloom-cli export IN.hl OUT.xlsx [--column C] [--from F] [--to T] [--items LIST]
@@ -53,7 +57,8 @@ public:
     int run(const QCommandLineParser& arguments, CliContext& context) override;
 
 private:
-    int exportCgats(const QString& in, const QString& out);
+    // A CGATS file (palette Unknown) or a palette of the given kind from the data file in.
+    int exportFile(const QString& in, const QString& out, PaletteFormat palette);
 };
 
 } // namespace hueloom

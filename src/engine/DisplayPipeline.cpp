@@ -1,9 +1,8 @@
 #include "DisplayPipeline.h"
 
-#include "Translate.h"
-
 #include "Munsell.h"
 #include "TextFunctions.h"
+#include "Translate.h"
 
 #include <QStringList>
 

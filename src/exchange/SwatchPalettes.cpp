@@ -1,8 +1,8 @@
 #include "SwatchPalettes.h"
-#include "Translate.h"
 
 #include "ListLines.h"
 #include "TextFunctions.h"
+#include "Translate.h"
 
 #include <QFile>
 #include <QFileInfo>

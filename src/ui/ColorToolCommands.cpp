@@ -1,8 +1,8 @@
 #include "ColorToolCommands.h"
-#include "Translate.h"
 
 #include "AtomicWrite.h"
 #include "EntryView.h"
+#include "Translate.h"
 
 #include <QFileInfo>
 

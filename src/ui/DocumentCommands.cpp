@@ -1,8 +1,8 @@
 #include "DocumentCommands.h"
-#include "Translate.h"
 
 #include "DataFile.h"
 #include "EntryView.h"
+#include "Translate.h"
 
 #include <QDir>
 #include <QFileInfo>

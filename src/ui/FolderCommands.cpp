@@ -1,4 +1,5 @@
 #include "FolderCommands.h"
+
 #include "Translate.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "Form1.h"
-#include "Translate.h"
 
+#include "Translate.h"
 #include "Widgets.h"
 
 #include <QCoreApplication>

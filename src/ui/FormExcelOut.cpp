@@ -1,6 +1,6 @@
 #include "FormExcelOut.h"
-#include "Translate.h"
 
+#include "Translate.h"
 #include "Widgets.h"
 
 #include <QButtonGroup>

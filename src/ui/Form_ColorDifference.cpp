@@ -1,9 +1,9 @@
 #include "Form_ColorDifference.h"
-#include "Translate.h"
 
 #include "ColorDifference.h"
 #include "EntryTexts.h"
 #include "ListLines.h"
+#include "Translate.h"
 #include "Widgets.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "Form_Folders.h"
-#include "Translate.h"
 
+#include "Translate.h"
 #include "Widgets.h"
 
 #include <QCloseEvent>

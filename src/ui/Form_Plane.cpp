@@ -1,7 +1,7 @@
 #include "Form_Plane.h"
-#include "Translate.h"
 
 #include "Palette.h"
+#include "Translate.h"
 #include "ViewSettings.h"
 
 #include <QAction>

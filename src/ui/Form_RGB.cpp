@@ -1,8 +1,8 @@
 #include "Form_RGB.h"
-#include "Translate.h"
 
 #include "DataFile.h"
 #include "ListLines.h"
+#include "Translate.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
 #include "Form_Res_Topics.h"
-#include "Translate.h"
 
+#include "Translate.h"
 #include "Widgets.h"
 
 #include <QButtonGroup>

@@ -1,6 +1,6 @@
 #include "Form_Version.h"
-#include "Translate.h"
 
+#include "Translate.h"
 #include "Widgets.h"
 
 #include <QApplication>

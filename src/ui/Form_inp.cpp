@@ -1,7 +1,7 @@
 #include "Form_inp.h"
-#include "Translate.h"
 
 #include "TextFunctions.h"
+#include "Translate.h"
 #include "Widgets.h"
 
 #include <QFrame>

@@ -1,8 +1,8 @@
 #include "Option_form.h"
-#include "Translate.h"
 
 #include "EntryDisplay.h"
 #include "TextFunctions.h"
+#include "Translate.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,5 +1,4 @@
 #include "SheetCommands.h"
-#include "Translate.h"
 
 #include "Cgats.h"
 #include "DataFile.h"
@@ -11,12 +10,13 @@
 #include "SheetFiles.h"
 #include "SwatchPalettes.h"
 #include "TextFunctions.h"
+#include "Translate.h"
 #include "Widgets.h"
 
 #include <QDateTime>
 #include <QFileInfo>
-
 #include <QWidget>
+
 #include <algorithm>
 
 namespace hueloom {
@@ -224,7 +224,7 @@ void SheetCommands::ImportPalette() {
         });
 }
 
-std::optional<QString> SheetCommands::ChooseExportFile(const FileRequest& asked, int* filterIndex) {
+std::optional<FileChoice> SheetCommands::ChooseExportFile(const FileRequest& asked) {
     if (c_.model.RecordCount() == 0) {
         c_.TitledMessage(MessageNothingToSave);
         return std::nullopt;
@@ -233,9 +233,7 @@ std::optional<QString> SheetCommands::ChooseExportFile(const FileRequest& asked,
         c_.dialogs.saveFileOfKind(c_.view.dialogParent(), asked);
     if (!chosen || chosen->path.isEmpty())
         return std::nullopt;
-    if (filterIndex)
-        *filterIndex = chosen->filterIndex;
-    return chosen->path;
+    return chosen;
 }
 
 void SheetCommands::FinishExport(const WriteResult& written) {
@@ -251,11 +249,11 @@ void SheetCommands::ExportMeasurements() {
     request.filter = CgatsFileFilter;
     request.fileName = c_.model.DocumentPathAs(QStringLiteral(".cgats"));
     request.overwritePrompt = true;
-    const std::optional<QString> path = ChooseExportFile(request, nullptr);
-    if (!path)
+    const std::optional<FileChoice> chosen = ChooseExportFile(request);
+    if (!chosen)
         return;
     const std::vector<ColorRecord> entries = c_.model.records().Entries();
-    FinishExport(WriteCgatsFile(*path, entries, QDateTime::currentDateTime(),
+    FinishExport(WriteCgatsFile(chosen->path, entries, QDateTime::currentDateTime(),
                                 PaletteTitleOf(c_.model.session().DocumentPath)));
 }
 
@@ -264,18 +262,18 @@ void SheetCommands::ExportPalette() {
     request.filter = PaletteFileFilter;
     request.fileName = c_.model.DocumentPathAs(QStringLiteral(".ase"));
     request.overwritePrompt = true;
-    int filterIndex = 1;
-    std::optional<QString> path = ChooseExportFile(request, &filterIndex);
-    if (!path)
+    const std::optional<FileChoice> chosen = ChooseExportFile(request);
+    if (!chosen)
         return;
     // A name that ends in a palette's extension says the kind; any other name takes the
     // kind of the filter and its extension.
-    PaletteFormat format = PaletteFormatOfPath(*path);
+    QString path = chosen->path;
+    PaletteFormat format = PaletteFormatOfPath(path);
     if (format == PaletteFormat::Unknown) {
-        format = PaletteFormat(std::clamp(filterIndex, 1, 3));
-        *path += PaletteExtension(format);
+        format = PaletteFormat(std::clamp(chosen->filterIndex, 1, 3));
+        path += PaletteExtension(format);
     }
-    FinishExport(WritePalette(*path, format, PaletteTitleOf(c_.model.session().DocumentPath),
+    FinishExport(WritePalette(path, format, PaletteTitleOf(c_.model.session().DocumentPath),
                               c_.model.records()));
 }
 

@@ -59,9 +59,8 @@ private:
     template <typename Rows>
     void RunImport(const QString& path, ColorSystem system, ImportSource source, Rows rows,
                    const FailureText& failureText = {});
-    // The save dialog of an export, refused for an empty document; filterIndex (when given)
-    // receives the filter chosen.
-    std::optional<QString> ChooseExportFile(const FileRequest& asked, int* filterIndex);
+    // The save dialog of an export (path and filter chosen), refused for an empty document.
+    std::optional<FileChoice> ChooseExportFile(const FileRequest& asked);
     void FinishExport(const WriteResult& written);
     // The range dialog in the given request until its answer passes accept; false when it
     // was cancelled.
