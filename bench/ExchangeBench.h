@@ -7,6 +7,7 @@
 #include "ColorSystem.h"
 #include "RecordList.h"
 #include "SheetFiles.h"
+#include "XlsxSheetWriter.h"
 
 #include <QFile>
 #include <QString>

@@ -9,6 +9,7 @@
 #include "SheetFiles.h"
 #include "SwatchPalettes.h"
 #include "TextFunctions.h"
+#include "XlsxSheetWriter.h"
 
 #include <QFileInfo>
 

@@ -5,6 +5,14 @@
 
 namespace hueloom {
 
+// The sheet sizes of current workbooks.
+inline constexpr int SheetMaxRows = 1048576;
+inline constexpr int SheetMaxColumns = 16384;
+
+inline bool InSheet(int row, int column) {
+    return row >= 1 && row <= SheetMaxRows && column >= 1 && column <= SheetMaxColumns;
+}
+
 // The sheet of a workbook that an import reads; rows and columns count from 1.
 class SheetReader {
 public:

@@ -12,6 +12,7 @@
 #include "TextFunctions.h"
 #include "Translate.h"
 #include "Widgets.h"
+#include "XlsxSheetWriter.h"
 
 #include <QDateTime>
 #include <QFileInfo>

@@ -3,6 +3,7 @@
 #include "ImportRows.h"
 #include "Records.h"
 #include "SheetFiles.h"
+#include "XlsxSheetWriter.h"
 #include "ZipMembers.h"
 
 #include <QRegularExpression>

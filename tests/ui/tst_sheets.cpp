@@ -6,6 +6,7 @@
 #include "SheetCommands.h"
 #include "SheetFiles.h"
 #include "UiFixture.h"
+#include "XlsxSheetWriter.h"
 #include "ZipMembers.h"
 
 #include <QClipboard>

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Sheet.h"
+
+#include <QByteArray>
+#include <QSize>
+
+#include <map>
+#include <memory>
+
+namespace hueloom {
+
+// A new .xlsx workbook with one sheet "Sheet1" in the default cell sizes. Nothing reaches
+// path before Close(), which replaces the file whole or leaves it as it was.
+class XlsxSheetWriter : public SheetWriter {
+public:
+    // The default row height and column width (8.43 characters) of a new sheet.
+    static constexpr double DefaultRowHeightPt = 15;
+    static constexpr double DefaultColumnWidthPt = 48;
+
+    explicit XlsxSheetWriter(const QString& path);
+    ~XlsxSheetWriter() override; // a workbook never closed leaves no file
+    XlsxSheetWriter(const XlsxSheetWriter&) = delete;
+    XlsxSheetWriter& operator=(const XlsxSheetWriter&) = delete;
+
+    bool WriteText(int row, int column, const QString& text) override;
+    bool WriteNumber(int row, int column, double value) override;
+    bool InsertPicture(int row, int column, const QImage& picture) override;
+    double CellHeight(int row, int column) const override;
+    double CellWidth(int row, int column) const override;
+
+    // Writes the workbook to its path; false with error() when that failed.
+    bool Close();
+    // Why the last call that answered false failed.
+    QString error() const { return error_; }
+
+private:
+    bool Check(int result);
+    bool Fail(const QString& reason);
+    bool InCells(int row, int column);
+
+    struct Workbook;
+    std::unique_ptr<Workbook> book_;
+    QString path_;
+    QString error_;
+    // PNG files of the pictures written so far, by their size and pixels.
+    std::map<QByteArray, QByteArray> pictures_;
+    // The compressed image data of a one-colour picture of the last size encoded.
+    QSize solidSize_;
+    QByteArray solidData_;
+};
+
+} // namespace hueloom
