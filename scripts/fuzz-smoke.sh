@@ -1,14 +1,39 @@
 #!/usr/bin/env bash
-# Builds every libFuzzer target (fuzz_*) with clang in build-fuzz/ and runs each for a few
-# seconds over a corpus started from a copy of its seeds (the files listed in
-# build-fuzz/fuzz/fuzz_NAME.seeds: tests/fixtures for the file readers, fuzz/corpus/entry
-# for the number texts), so the repository is never written. Exits non-zero when a target
-# crashes; its crash input is kept in build-fuzz/fuzz-artifacts/.
-#   scripts/fuzz-smoke.sh [SECONDS]    seconds per target, default 20
+# Builds every libFuzzer target (fuzz_*) with clang in build-fuzz/ and runs each over a corpus
+# started from a copy of its seeds (the files listed in build-fuzz/fuzz/fuzz_NAME.seeds:
+# tests/fixtures for the file readers, fuzz/corpus/entry for the number texts) and of its
+# regression inputs (fuzz/regression/NAME/), so the repository is never written. Every run
+# stops an input past 512 MiB of memory or 10 seconds. Exits non-zero when a target fails;
+# its failing input is kept in build-fuzz/fuzz-artifacts/.
+#   scripts/fuzz-smoke.sh [SECONDS]      explore: each target for SECONDS (default 20) from a
+#                                        random seed
+#   scripts/fuzz-smoke.sh --fixed        what CI runs: each target for a fixed number of
+#                                        inputs (its line in the table below) from seed 1, so
+#                                        the same commit always gives the same result
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-seconds="${1:-20}"
+mode=explore
+seconds=20
+case "${1:-}" in
+  --fixed) mode=fixed ;;
+  '') ;;
+  *) seconds="$1" ;;
+esac
+
+# Inputs per target in the fixed run: about 20 seconds each on a 2-core machine.
+fixed_runs() {
+  case "$1" in
+    fuzz_entry) echo 60000 ;;
+    fuzz_datafile) echo 40000 ;;
+    fuzz_settings) echo 60000 ;;
+    fuzz_sheet) echo 3000 ;;
+    fuzz_cgats) echo 30000 ;;
+    fuzz_palette) echo 40000 ;;
+    *) echo 10000 ;;
+  esac
+}
+
 build=build-fuzz
 
 if ! command -v clang++ >/dev/null 2>&1; then
@@ -36,8 +61,19 @@ for bin in "$build"/fuzz/fuzz_*; do
       [ -n "$seed" ] && cp "$seed" "$work/$name/corpus/"
     done <"$bin.seeds"
   fi
-  echo "== $name: ${seconds}s"
-  if "$bin" -max_total_time="$seconds" -print_final_stats=1 \
+  regression="fuzz/regression/${name#fuzz_}"
+  if [ -d "$regression" ]; then
+    cp "$regression"/* "$work/$name/corpus/" 2>/dev/null || true
+  fi
+  if [ "$mode" = fixed ]; then
+    runs="$(fixed_runs "$name")"
+    echo "== $name: $runs inputs from seed 1"
+    limits=(-seed=1 -runs="$runs")
+  else
+    echo "== $name: ${seconds}s"
+    limits=(-max_total_time="$seconds")
+  fi
+  if "$bin" "${limits[@]}" -rss_limit_mb=512 -timeout=10 -print_final_stats=1 \
       -artifact_prefix="$work/$name/artifacts/" "$work/$name/corpus" >"$work/$name.log" 2>&1; then
     grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb)|^Done ' "$work/$name.log" || true
   else
@@ -46,7 +82,7 @@ for bin in "$build"/fuzz/fuzz_*; do
     mkdir -p "$build/fuzz-artifacts/$name"
     cp -R "$work/$name/artifacts"/. "$build/fuzz-artifacts/$name/" 2>/dev/null || true
     echo "== $name FAILED; inputs kept in $build/fuzz-artifacts/$name/"
-    echo "   reproduce: $bin FILE   (or ${bin}_replay FILE)"
+    echo "   reproduce: $bin FILE   (or ${bin}_replay FILE); then add FILE to $regression/"
   fi
 done
 
