@@ -24,12 +24,12 @@ esac
 # Inputs per target in the fixed run: about 20 seconds each on a 2-core machine.
 fixed_runs() {
   case "$1" in
-    fuzz_entry) echo 60000 ;;
-    fuzz_datafile) echo 40000 ;;
-    fuzz_settings) echo 60000 ;;
+    fuzz_entry) echo 15000 ;;
+    fuzz_datafile) echo 150000 ;;
+    fuzz_settings) echo 150000 ;;
     fuzz_sheet) echo 3000 ;;
-    fuzz_cgats) echo 30000 ;;
-    fuzz_palette) echo 40000 ;;
+    fuzz_cgats) echo 50000 ;;
+    fuzz_palette) echo 150000 ;;
     *) echo 10000 ;;
   esac
 }
@@ -47,6 +47,8 @@ cmake --build "$build" -j"$(nproc)" --target hueloom-fuzzers
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+# The sanitizer keeps 256 MiB of freed memory by default, half of what an input may take.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-quarantine_size_mb=64}"
 
 status=0
 found=0
