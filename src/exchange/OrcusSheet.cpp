@@ -412,9 +412,13 @@ QString WriteOrcusCells(const QString& path, SheetFormat format, SheetCellWriter
         places = factory.places().sorted(sheet);
     } catch (const std::bad_alloc&) {
         throw;
+    } catch (const TooManyCells& e) {
+        return QString::fromUtf8(e.what());
     } catch (const std::exception& e) {
+        // liborcus's own words, which name the part and place where they can.
         const QString reason = QString::fromUtf8(e.what());
-        return reason.isEmpty() ? QStringLiteral("the workbook is damaged") : reason;
+        return reason.isEmpty() ? QStringLiteral("the workbook is damaged")
+                                : QStringLiteral("the workbook is damaged (%1)").arg(reason);
     }
 
     const ixion::model_context& model = doc.get_model_context();

@@ -66,6 +66,7 @@ private slots:
     void deepestNestingRead();
     void elementsCountedOverAllParts();
     void keptRowsAndCells();
+    void tooManyCells();
     void longCellsImportAsTypedItems_data();
     void longCellsImportAsTypedItems();
     void hugeCell();
@@ -292,6 +293,19 @@ void SheetReadersTest::keptRowsAndCells() {
     QCOMPARE(sheet.CellText(32002, 1), "5");
     QCOMPARE(sheet.CellText(32003, 1), "");
     QVERIFY(!sheet.CellTextCut(1, 1));
+}
+
+void SheetReadersTest::tooManyCells() {
+    // A few kilobytes that declare eight million cells in the rows the import reads.
+    const QByteArray row = "<table:table-row><table:table-cell "
+                           "table:number-columns-repeated=\"16384\" office:value-type=\"float\" "
+                           "office:value=\"1\"/></table:table-row>";
+    const OpenedSheet opened =
+        OpenSheetFile(writeZip("many.ods", OdsParts("<table:table table:name=\"a\">" +
+                                                    row.repeated(513) + "</table:table>")));
+    QVERIFY(!opened.sheet);
+    QCOMPARE(opened.error, QStringLiteral("the sheet holds more than 8388608 cells in the rows "
+                                          "the import reads (1 to 32002)"));
 }
 
 void SheetReadersTest::longCellsImportAsTypedItems_data() {
