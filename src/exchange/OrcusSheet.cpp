@@ -87,8 +87,12 @@ public:
             return std::nullopt;
         const auto [offset, size] = at_[id];
         const bool cut = size & CutFlag;
-        const std::string_view text(block_.data() + offset, size & ~CutFlag);
-        return std::pair(document_.add(text), cut);
+        if (id >= inDocument_.size())
+            inDocument_.resize(at_.size(), NotInDocument);
+        if (inDocument_[id] == NotInDocument)
+            inDocument_[id] =
+                document_.add(std::string_view(block_.data() + offset, size & ~CutFlag));
+        return std::pair(inDocument_[id], cut);
     }
     // Its kept form, for a text met outside the string table (a formula's result).
     std::pair<std::string, bool> kept(std::string_view s, bool beyond) const {
@@ -111,6 +115,9 @@ private:
     iface::import_shared_strings& document_;
     std::string block_;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> at_; // offset, size (top bit: cut)
+    // The id in the document's pool of each string a kept cell has shown.
+    static constexpr std::size_t NotInDocument = std::size_t(-1);
+    std::vector<std::size_t> inDocument_;
     std::string segments_;
     bool beyond_ = false;
 };

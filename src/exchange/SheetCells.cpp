@@ -22,7 +22,14 @@ bool InKeptRows(int row, int column) {
     return row >= 1 && row <= SheetKeptRows && column >= 1 && column <= SheetMaxColumns;
 }
 
-void AppendEscaped(QByteArray& out, const QByteArray& text) {
+void AppendEscaped(QByteArray& out, QByteArrayView text) {
+    const auto special = [](char c) {
+        return c == '\\' || c == '\t' || c == '\n' || c == '\r';
+    };
+    if (std::none_of(text.begin(), text.end(), special)) {
+        out += text;
+        return;
+    }
     for (const char c : text) {
         switch (c) {
         case '\\':
@@ -45,7 +52,11 @@ void AppendEscaped(QByteArray& out, const QByteArray& text) {
 
 // False for a backslash that escapes nothing known or ends the text.
 bool Unescape(QByteArrayView text, QByteArray& out) {
-    out.clear();
+    out.resize(0);
+    if (!text.contains('\\')) {
+        out += text;
+        return true;
+    }
     for (qsizetype i = 0; i < text.size(); ++i) {
         char c = text[i];
         if (c == '\\') {
@@ -235,7 +246,7 @@ bool SheetCellReceiver::line(QByteArrayView text) {
         return malformed();
     const char kind = text[0];
     const QByteArrayView rest = text.sliced(1);
-    QByteArray decoded;
+    QByteArray& decoded = decoded_;
     if (kind == '!') {
         if (!Unescape(rest, decoded))
             return malformed();

@@ -100,6 +100,7 @@ private:
 
     std::unique_ptr<SheetCells> cells_ = std::make_unique<SheetCells>();
     QByteArray partial_;
+    QByteArray decoded_; // the cell being read
     bool ended_ = false;
     bool refused_ = false;
     QString error_;
