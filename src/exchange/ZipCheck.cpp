@@ -201,6 +201,24 @@ QString CheckPartData(QFile& file, const Part& part, XmlTotals& totals) {
     return {};
 }
 
+// Between the directory and the end record there is nothing, or what some writers put
+// there whatever the archive's size: a zip64 end record and its locator, which liborcus
+// passes over.
+bool Zip64RecordsOnly(QFile& file, qint64 from, qint64 to) {
+    constexpr qint64 LocatorSize = 20;
+    if (from == to)
+        return true;
+    if (from > to || to - from > 0xFFFF || !file.seek(from))
+        return false;
+    const QByteArray gap = file.read(to - from);
+    if (gap.size() < 12 + LocatorSize || !gap.startsWith(QByteArray("PK\x06\x06", 4)))
+        return false;
+    const quint64 recordSize =
+        12 + (quint64(U32(gap.constData() + 8)) << 32 | U32(gap.constData() + 4));
+    return recordSize + LocatorSize == quint64(gap.size()) &&
+           gap.mid(qsizetype(recordSize), 4) == QByteArray("PK\x06\x07", 4);
+}
+
 } // namespace
 
 QString CheckZipMembers(const QString& path) {
@@ -225,7 +243,7 @@ QString CheckZipMembers(const QString& path) {
     const qint64 directorySize = U32(end.constData() + 12);
     const qint64 directoryAt = U32(end.constData() + 16);
     if (disk != 0 || directoryDisk != 0 || countHere != countAll ||
-        directoryAt + directorySize != *endAt || !file.seek(directoryAt))
+        !Zip64RecordsOnly(file, directoryAt + directorySize, *endAt) || !file.seek(directoryAt))
         return DirectoryDamaged();
     const QByteArray directory = file.read(directorySize);
     if (directory.size() != directorySize)

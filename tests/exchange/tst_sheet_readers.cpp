@@ -61,6 +61,7 @@ private slots:
     void zipRecordsThatLie_data();
     void zipRecordsThatLie();
     void lyingDirectoryThroughTheReader();
+    void zip64RecordsBeforeTheEnd();
     void xmlPartsRefused_data();
     void xmlPartsRefused();
     void deepestNestingRead();
@@ -178,6 +179,25 @@ void SheetReadersTest::lyingDirectoryThroughTheReader() {
     const OpenedSheet opened = OpenSheetFile(write("lying.ods", zip.bytes));
     QVERIFY(!opened.sheet);
     QCOMPARE(opened.error, Damaged(QStringLiteral("its zip directory does not fit")));
+}
+
+void SheetReadersTest::zip64RecordsBeforeTheEnd() {
+    // Some writers put a zip64 end record and its locator before the end record of any
+    // archive; anything else there is damage.
+    BuiltZip zip = BuildZip(XlsxParts(OneCell));
+    QByteArray records("PK\x06\x06", 4);
+    records += QByteArray(52, '\0');
+    PutU32(records, 4, 44);
+    records += QByteArray("PK\x06\x07", 4) + QByteArray(16, '\0');
+    QByteArray bytes = zip.bytes;
+    bytes.insert(zip.end, records);
+    const OpenedSheet opened = OpenSheetFile(write("zip64.xlsx", bytes));
+    QVERIFY2(opened.sheet, qPrintable(opened.error));
+    QCOMPARE(opened.sheet->CellText(1, 1), "1");
+    bytes = zip.bytes;
+    bytes.insert(zip.end, QByteArray(76, 'x'));
+    QCOMPARE(CheckZipMembers(write("gap.xlsx", bytes)),
+             Damaged(QStringLiteral("its zip directory does not fit")));
 }
 
 void SheetReadersTest::xmlPartsRefused_data() {
