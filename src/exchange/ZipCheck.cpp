@@ -231,17 +231,17 @@ QString CheckZipMembers(const QString& path) {
     const std::optional<qint64> endAt = FindEndRecord(file, size);
     if (!endAt || *endAt + EndRecordSize > size || !file.seek(*endAt))
         return DirectoryDamaged();
-    const QByteArray end = file.read(EndRecordSize);
-    if (end.size() != EndRecordSize)
+    char end[EndRecordSize];
+    if (file.read(end, EndRecordSize) != EndRecordSize)
         return DirectoryDamaged();
     // The parts on this disk and in all are one count, on one disk, and the directory lies
     // just before the end record.
-    const quint32 disk = U16(end.constData() + 4);
-    const quint32 directoryDisk = U16(end.constData() + 6);
-    const quint32 countHere = U16(end.constData() + 8);
-    const quint32 countAll = U16(end.constData() + 10);
-    const qint64 directorySize = U32(end.constData() + 12);
-    const qint64 directoryAt = U32(end.constData() + 16);
+    const quint32 disk = U16(end + 4);
+    const quint32 directoryDisk = U16(end + 6);
+    const quint32 countHere = U16(end + 8);
+    const quint32 countAll = U16(end + 10);
+    const qint64 directorySize = U32(end + 12);
+    const qint64 directoryAt = U32(end + 16);
     if (disk != 0 || directoryDisk != 0 || countHere != countAll ||
         !Zip64RecordsOnly(file, directoryAt + directorySize, *endAt) || !file.seek(directoryAt))
         return DirectoryDamaged();
@@ -299,9 +299,9 @@ QString CheckZipMembers(const QString& path) {
     for (Part& part : parts) {
         if (part.header + LocalHeaderSize > directoryAt || !file.seek(part.header))
             return PartDamaged(part, QStringLiteral("its local header lies outside the parts"));
-        const QByteArray local = file.read(LocalHeaderSize);
-        const char* h = local.constData();
-        if (local.size() != LocalHeaderSize || local.first(4) != QByteArray("PK\x03\x04", 4))
+        char h[LocalHeaderSize];
+        if (file.read(h, LocalHeaderSize) != LocalHeaderSize ||
+            QByteArrayView(h, 4) != QByteArrayView("PK\x03\x04", 4))
             return PartDamaged(part, QStringLiteral("it has no local header"));
         const qint64 nameSize = U16(h + 26);
         const qint64 extraSize = U16(h + 28);
