@@ -19,8 +19,11 @@ int main(int argc, char** argv) {
     std::ifstream in(argv[2], std::ios::binary);
     std::string mode;
     std::getline(in, mode);
-    if (mode == "crash")
+    if (mode == "crash") {
+        // The default action, also where a sanitizer would report the signal and exit.
+        std::signal(SIGSEGV, SIG_DFL);
         std::raise(SIGSEGV);
+    }
     if (mode == "abort")
         std::abort();
     if (mode == "loop") {
@@ -30,7 +33,7 @@ int main(int argc, char** argv) {
     if (mode == "flood") {
         for (int row = 1; row <= 32002; ++row)
             for (int column = 1; column <= 16384; ++column)
-                std::printf("=%d\t%d\t%s\n", row, column, std::string(64, 'x').c_str());
+                std::printf("=%d\t%d\t%s\n", row, column, std::string(1000, 'x').c_str());
         return 0;
     }
     if (mode.rfind("exit ", 0) == 0) {

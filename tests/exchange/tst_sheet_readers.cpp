@@ -431,7 +431,7 @@ void SheetReadersTest::readerHandsOverCells() {
 
 void SheetReadersTest::readerOutputBudget() {
     // Whatever a reader writes, what is kept of it stays within the budget.
-    const OpenedSheet opened = ReadSheetInReaderProcess(write("flood", "flood\n"), Stub());
+    const OpenedSheet opened = ReadSheetInReaderProcess(write("flood", "flood\n"), Stub(60 * 1000));
     QVERIFY(!opened.sheet);
     QCOMPARE(opened.error, QStringLiteral("the reader handed over more than 128 MiB of cells"));
 }
