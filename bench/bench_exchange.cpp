@@ -25,14 +25,24 @@
 #include <chrono>
 #include <ctime>
 
+#include <sys/resource.h>
+
 namespace {
 
 using namespace hueloom;
 
+// This process's CPU time and that of the processes it has waited for: the import's reader
+// process counts with the import.
 double ProcessNanoseconds() {
     timespec now{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e9 + double(now.tv_nsec);
+    rusage children{};
+    getrusage(RUSAGE_CHILDREN, &children);
+    const auto nanoseconds = [](const timeval& t) {
+        return double(t.tv_sec) * 1e9 + double(t.tv_usec) * 1e3;
+    };
+    return double(now.tv_sec) * 1e9 + double(now.tv_nsec) + nanoseconds(children.ru_utime) +
+           nanoseconds(children.ru_stime);
 }
 
 // Runs step, adding its CPU time to total; false when the step failed.

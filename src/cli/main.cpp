@@ -51,10 +51,10 @@ MakeApplication(int& argc, char* argv[], const std::vector<std::unique_ptr<Comma
 } // namespace
 
 int main(int argc, char* argv[]) {
-    // Another process of the program asks for a legacy workbook's cells: the reader of that
-    // format runs here, where a damaged file can end nothing but this process.
-    if (argc == 3 && hueloom::LegacySheetReaderArgument == QLatin1String(argv[1]))
-        return hueloom::WriteLegacySheetCells(QFile::decodeName(argv[2]));
+    // Another process of the program asks for a workbook's cells: the readers of workbooks
+    // run here, where a damaged file can end nothing but this process.
+    if (argc == 3 && hueloom::SheetReaderArgument == QLatin1String(argv[1]))
+        return hueloom::RunSheetReader(QFile::decodeName(argv[2]));
     const auto commands = AllCommands();
     const auto app = MakeApplication(argc, argv, commands);
     QCoreApplication::setApplicationName(QStringLiteral("Hueloom"));

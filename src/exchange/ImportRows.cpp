@@ -77,7 +77,11 @@ ImportedRow ImportRow(const SheetReader& sheet, int row, int column, const Displ
     entry.G = out.rgb.G;
     entry.B = out.rgb.B;
     entry.LineEnd = QStringLiteral("\r\n");
-    out.ok = out.display.valid() && known;
+    // A type or value cell too long for the reader to keep whole is no number.
+    bool cut = false;
+    for (int c = column + 1; c <= column + 4; ++c)
+        cut = cut || sheet.CellTextCut(row, c);
+    out.ok = out.display.valid() && known && !cut;
     return out;
 }
 

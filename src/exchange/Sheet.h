@@ -20,6 +20,9 @@ public:
     // The cell's text: empty for an empty cell and for one outside the sheet, a number as
     // its text ("3", "0.25").
     virtual QString CellText(int row, int column) const = 0;
+    // Whether the cell's text was too long to keep whole: CellText then gives only what the
+    // item field takes of it.
+    virtual bool CellTextCut(int /*row*/, int /*column*/) const { return false; }
 };
 
 // The first sheet of a new workbook that an export fills; rows and columns count from 1.

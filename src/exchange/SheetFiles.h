@@ -3,7 +3,9 @@
 #include "Sheet.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 
+#include <functional>
 #include <memory>
 
 namespace hueloom {
@@ -22,14 +24,26 @@ struct OpenedSheet {
     QString error;                      // why not
 };
 
-// The first argument of hueloom-cli that makes it the reader of a legacy (.xls) workbook
-// for another process: it writes the first sheet's cells, one "row TAB column TAB text"
-// line each (text with \\, \t, \n, \r escaped), and exits 0, or 1 with the reason.
-inline const QString LegacySheetReaderArgument = QStringLiteral("--read-legacy-sheet");
-int WriteLegacySheetCells(const QString& path);
+// The first argument of hueloom-cli that makes it the reader process of a workbook for
+// another process (SheetProcess.h).
+inline const QString SheetReaderArgument = QStringLiteral("--read-sheet");
+// The reader process's exit code when it ran out of memory.
+inline constexpr int SheetReaderOutOfMemory = 3;
 
-// Reads the workbook at path whole and gives its active sheet where it records one, else
-// its first. The workbook is closed and freed with the reader.
+// The reader as its process runs it, in the calling process: reads the workbook at path
+// (.xlsx and .ods with liborcus, .xls with FreeXL, told by its first bytes) and writes the
+// cells the import can use of its active sheet where it records one, else its first, through
+// write in the protocol of SheetCellWriter. Returns the process's exit code: 0 when the cells
+// are written, 1 when the workbook cannot be read (the reason is written) or the output
+// failed, SheetReaderOutOfMemory.
+int ServeSheetCells(const QString& path, const std::function<bool(QByteArrayView)>& write);
+
+// hueloom-cli SheetReaderArgument FILE: ServeSheetCells on standard output, which carries
+// nothing else; running out of memory ends the process at once with SheetReaderOutOfMemory.
+int RunSheetReader(const QString& path);
+
+// Reads the workbook at path in the reader process (DefaultSheetReaderProcess) and gives the
+// cells of its sheet that the import can use, or why it cannot be read.
 OpenedSheet OpenSheetFile(const QString& path);
 
 } // namespace hueloom

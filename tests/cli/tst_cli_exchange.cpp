@@ -8,6 +8,7 @@
 #include "Programs.h"
 #include "Records.h"
 #include "SheetFiles.h"
+#include "WorkbookBytes.h"
 
 using namespace hueloom;
 using namespace hueloom::test;
@@ -25,6 +26,9 @@ private slots:
     void ruleFailures();
     void failingRowWritesNothing();
     void unreadableWorkbook();
+    void hostileWorkbooks_data();
+    void hostileWorkbooks();
+    void hugeCell();
 
 private:
     QTemporaryDir dir_;
@@ -161,6 +165,76 @@ void TestCliExchange::unreadableWorkbook() {
     QVERIFY2(QString::fromUtf8(run.err).contains(U(u"このファイルを読み込めません。")), run.err);
     QCOMPARE(RunCli({"import", dir_.filePath("missing.ods"), dir_.filePath("m.hl")}).exitCode, 2);
     QCOMPARE(RunCli({"import", text}).exitCode, 2);
+}
+
+void TestCliExchange::hostileWorkbooks_data() {
+    // Each said with the file's name and the reason, exit 2, nothing written.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    // A kilobyte whose zip end record counts no parts in all (found by fuzzing).
+    BuiltZip lying = BuildZip(OdsParts("<table:table table:name=\"a\"/>"));
+    PutU16(lying.bytes, lying.end + 10, 0);
+    QTest::newRow("zip directory that lies")
+        << "lying.ods" << lying.bytes
+        << QStringLiteral("the workbook is damaged (its zip directory does not fit)");
+    // A rich text run damaged by fuzzing made liborcus abort.
+    QTest::newRow("damaged rich text")
+        << "rich.xlsx" << Fixture("damaged_rich_text.xlsx")
+        << QStringLiteral("the workbook is damaged (xl/sharedStrings.xml: its data unpack to "
+                          "more than its size)");
+    QTest::newRow("nested elements")
+        << "nested.xlsx"
+        << BuildZip(XlsxParts(QByteArray("<x>").repeated(300) + QByteArray("</x>").repeated(300)))
+               .bytes
+        << QStringLiteral("the workbook holds more than the import reads "
+                          "(xl/worksheets/sheet1.xml: elements are nested more than 256 deep)");
+    // The part a million rows make is more than the import reads.
+    BuiltZip large = BuildZip(OdsParts("<table:table table:name=\"a\"/>"));
+    PutU32(large.bytes, large.directory[2] + 24, 400u << 20);
+    PutU32(large.bytes, large.local[2] + 22, 400u << 20);
+    QTest::newRow("part of 400 MiB")
+        << "large.ods" << large.bytes
+        << QStringLiteral("the workbook is too large to read (its part content.xml unpacks to "
+                          "400 MiB; the import reads parts of up to 256 MiB)");
+}
+
+void TestCliExchange::hostileWorkbooks() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    const QString book = dir_.filePath(name);
+    QVERIFY(WriteAll(book, bytes));
+    const QString out = dir_.filePath("hostile.hl");
+    const ProgramRun run = RunCli({"import", book, out});
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(QString::fromUtf8(run.err), QStringLiteral("hueloom-cli import: ") + book +
+                                             QStringLiteral(": ") + MessageUnreadableWorkbook +
+                                             u' ' + reason + u'\n');
+    QVERIFY(run.out.isEmpty());
+    QVERIFY(!QFile::exists(out));
+}
+
+void TestCliExchange::hugeCell() {
+    // A cell of 50 MiB: as an item it is cut to its field; as a value it fails its row.
+    const QByteArray huge(50 << 20, 'x');
+    const QString book = dir_.filePath("huge.xlsx");
+    QVERIFY(WriteZip(book, XlsxParts(XlsxRow(2, {"s0", "s1", "n1", "n2", "n3"}) +
+                                         XlsxRow(3, {"s1", "s1", "s0", "n2", "n3"}),
+                                     "<si><t>" + huge + "</t></si><si><t>RGB</t></si>")));
+    const QString out = dir_.filePath("huge.hl");
+    const ProgramRun failed = RunCli({"import", book, out});
+    QCOMPARE(failed.exitCode, 1);
+    QVERIFY2(
+        QString::fromUtf8(failed.err).contains(U(u"データ行No. 3のデータ読み込みに失敗しました。")),
+        failed.err);
+    QVERIFY(!QFile::exists(out));
+    const ProgramRun imported = RunCli({"import", book, out, "--last", "2"});
+    QVERIFY2(imported.exitCode == 0, imported.err);
+    const DataFileContents contents = ReadDataFile(out);
+    QCOMPARE(contents.records.size(), std::size_t(1));
+    QVERIFY(contents.records[0].ItemText.str().startsWith(QStringLiteral("xxxxxxxxxx")));
 }
 
 QTEST_GUILESS_MAIN(TestCliExchange)

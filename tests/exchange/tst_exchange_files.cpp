@@ -199,11 +199,12 @@ void ExchangeFilesTest::savedWorkbookImport_data() {
                                                 "FFFFFF", 255, 255, 255);
     const ColorRecord orange =
         test::StoredEntry(U(u"橙"), SystemRGB, "255", "128", "0", "FF8000", 255, 128, 0);
-    QTest::newRow("OpenDocument") << "sheet.ods"
-                                  << std::vector<ColorRecord>{
-                                         white, orange,
-                                         test::StoredEntry(U(u"赤"), SystemMunsell, "5R", "4", "14",
-                                                           "BE0032", 0xBE, 0x00, 0x32)};
+    const ColorRecord red =
+        test::StoredEntry(U(u"赤"), SystemMunsell, "5R", "4", "14", "BE0032", 0xBE, 0x00, 0x32);
+    QTest::newRow("OpenDocument") << "sheet.ods" << std::vector<ColorRecord>{white, orange, red};
+    // The same entries: shared strings (one in two runs of rich text), a formula's result.
+    QTest::newRow("Office Open XML")
+        << "sheet.xlsx" << std::vector<ColorRecord>{white, orange, red};
     QTest::newRow("legacy") << "sheet.xls"
                             << std::vector<ColorRecord>{
                                    white,

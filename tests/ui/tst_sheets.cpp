@@ -6,6 +6,7 @@
 #include "SheetCommands.h"
 #include "SheetFiles.h"
 #include "UiFixture.h"
+#include "WorkbookBytes.h"
 #include "XlsxSheetWriter.h"
 #include "ZipMembers.h"
 
@@ -147,6 +148,8 @@ private slots:
     void importNothingHandled();
     void importQuestionsFirst();
     void importUnreadableWorkbook();
+    void importHostileWorkbookKeepsChanges_data();
+    void importHostileWorkbookKeepsChanges();
     void importCancelKeepsDocument();
 
     void exportAllItems();
@@ -533,6 +536,47 @@ void SheetsTest::importUnreadableWorkbook() {
              qPrintable(said.text));
     QCOMPARE(said.title, Title);
     QCOMPARE(f.state->records.RecordCount(), 2);
+    QVERIFY(f.dialogs.rangesShown().isEmpty());
+}
+
+void SheetsTest::importHostileWorkbookKeepsChanges_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    // Found by fuzzing: liborcus aborted on its damaged rich text, which ended the program.
+    QTest::newRow("damaged rich text")
+        << test::Fixture("damaged_rich_text.xlsx")
+        << QStringLiteral("the workbook is damaged (xl/sharedStrings.xml: its data unpack to "
+                          "more than its size)");
+    // Found by fuzzing: a kilobyte for which liborcus took gigabytes.
+    test::BuiltZip lying = test::BuildZip(test::OdsParts("<table:table table:name=\"a\"/>"));
+    test::PutU16(lying.bytes, lying.end + 10, 0);
+    QTest::newRow("zip directory that lies")
+        << lying.bytes
+        << QStringLiteral("the workbook is damaged (its zip directory does not fit)");
+}
+
+void SheetsTest::importHostileWorkbookKeepsChanges() {
+    // Said at once with the reason; the list keeps its entries and their unsaved change.
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    UiFixture f;
+    f.start();
+    const QString document = openSamples(f, 3);
+    f.state->records[2].Value1 = QStringLiteral("99");
+    const QString path = f.folder.filePath(QStringLiteral("hostile.xlsx"));
+    QVERIFY(test::WriteAll(path, bytes));
+    f.dialogs.expectMessage(QuestionDiscardForImport, Untitled, MessageAnswer::Yes);
+    f.dialogs.expectMessage(U(u"ファイル内容") + document +
+                                U(u"は変更されています。\n\r変更を保存しますか?"),
+                            Title, MessageAnswer::No);
+    ChooseWorkbook(f, path);
+    f.dialogs.expectMessage(MessageUnreadableWorkbook + CrLf + reason, Title);
+    f.main.Menu_File_Get->trigger();
+    VERIFY_DIALOGS(f);
+    QCOMPARE(f.state->records.RecordCount(), 3);
+    QCOMPARE(f.state->records[2].Value1.str().trimmed(), "99");
+    QCOMPARE(f.state->session.DocumentPath, document);
+    QCOMPARE(f.main.Combo1->count(), 3);
     QVERIFY(f.dialogs.rangesShown().isEmpty());
 }
 
