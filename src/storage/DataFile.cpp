@@ -216,7 +216,8 @@ WriteResult WriteDataFile(const QString& path, const RecordList& list) {
 }
 
 WriteResult WriteBackupFile(const QString& path, const RecordList& list) {
-    return WriteFileAtomically(path, EncodeRecords(list), StaleTemporaries::Remove);
+    return WriteFileAtomically(path, EncodeRecords(list), StaleTemporaries::Remove,
+                               TargetLink::Refuse);
 }
 
 } // namespace hueloom

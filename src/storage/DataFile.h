@@ -70,8 +70,8 @@ QString DataFileMessage(const DataFileContents& contents);
 WriteResult WriteDataFile(const QString& path, const RecordList& list);
 
 // The same for the backup file, whose fixed name is rewritten again and again: the
-// temporaries of earlier writes that were killed are removed first. An empty list gives a
-// file of 0 bytes.
+// temporaries of earlier writes that were killed are removed first, and a symbolic link in
+// its place is left alone (the write fails). An empty list gives a file of 0 bytes.
 WriteResult WriteBackupFile(const QString& path, const RecordList& list);
 QByteArray EncodeRecords(const RecordList& list);
 
