@@ -49,7 +49,8 @@ struct DataFileContents {
     QString error;                    // CannotRead: why
 };
 
-// Reads records 1 to min(count, maxRecords) of a data file. A last record that lies partly
+// Reads records 1 to min(count, maxRecords) of a data file (a regular file only: anything
+// else is CannotRead with OpenInputFile's reason). A last record that lies partly
 // past the end reads its missing bytes as zeros. Memory stays bounded by maxRecords.
 DataFileContents ReadDataFile(const QString& path, qint64 maxRecords = RecordCapacity);
 
