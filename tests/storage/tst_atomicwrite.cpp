@@ -17,7 +17,9 @@
 #include "Records.h"
 #include "SpecialFiles.h"
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/resource.h>
@@ -72,6 +74,7 @@ private slots:
     void linksInSharedFolders_data();
     void linksInSharedFolders();
     void backupRefusesLinks();
+    void linkLoop();
     void staleTemporaries();
 };
 
@@ -335,6 +338,20 @@ void TestAtomicWrite::backupRefusesLinks() {
     // A document's own link still gets the new contents.
     QVERIFY(WriteDataFile(backup, SampleList(2)).ok);
     QCOMPARE(QFileInfo(missing).size(), 280);
+}
+
+void TestAtomicWrite::linkLoop() {
+    // Links that lead back to themselves name no file: both stay links.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString a = dir.filePath("a.hl");
+    const QString b = dir.filePath("b.hl");
+    QVERIFY(QFile::link(b, a) && QFile::link(a, b));
+    const WriteResult written = WriteFileAtomically(a, "new");
+    QVERIFY(!written.ok);
+    QCOMPARE(written.error, QString::fromLocal8Bit(std::strerror(ELOOP)));
+    QVERIFY(QFileInfo(a).isSymLink() && QFileInfo(b).isSymLink());
+    QCOMPARE(FilesIn(dir.path()), (QStringList{"a.hl", "b.hl"}));
 }
 
 void TestAtomicWrite::staleTemporaries() {
