@@ -4,6 +4,7 @@
 #include "Json.h"
 
 #include "AtomicWrite.h"
+#include "PathRules.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -328,9 +329,9 @@ int ConvertCommand::run(const QCommandLineParser& arguments, CliContext& context
 int ConvertCommand::convertCsv(const QCommandLineParser& arguments, const DisplayParams& parameters,
                                CliContext& context) const {
     const QString inPath = arguments.value(QStringLiteral("csv"));
-    QFile in(inPath);
-    if (!in.open(QIODevice::ReadOnly))
-        return fail(inPath, in.errorString(), 2);
+    QFile in;
+    if (const QString error = OpenInputFile(in, inPath); !error.isEmpty())
+        return fail(inPath, error, 2);
     if (!arguments.isSet(QStringLiteral("output"))) {
         // Standard output is flushed, and a failure to write it reported, by the caller.
         const CsvBatch batch = ConvertCsvStream(in, parameters, context.out);

@@ -4,6 +4,7 @@
 #include "DataFile.h"
 #include "ExportRows.h"
 #include "ImportRows.h"
+#include "PathRules.h"
 #include "ProgramFolder.h"
 #include "SettingsFile.h"
 #include "SheetFiles.h"
@@ -71,6 +72,9 @@ int ImportCommand::run(const QCommandLineParser& arguments, CliContext& context)
     const QString& out = files[1];
     if (!IsDataFileName(out))
         return fail(out, MessageWrongFileType, 2);
+    // The readers tell the kind by the file's first bytes, which a FIFO would never give.
+    if (const QString refusal = InputFileRefusal(in); !refusal.isEmpty())
+        return fail(in, MessageUnreadableWorkbook + u' ' + refusal, 2);
     if (IsCgatsFile(in) || IsPaletteFile(in)) {
         const QString sheetOption = SheetOnlyOption(arguments, {"column", "first", "last"});
         if (!sheetOption.isEmpty())

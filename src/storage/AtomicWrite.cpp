@@ -1,7 +1,8 @@
 #include "AtomicWrite.h"
 
+#include "PathRules.h"
+
 #include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <cerrno>
@@ -38,15 +39,6 @@ QString WriteErrorReason(int error) {
 
 namespace {
 
-// The file that a write to path replaces: symbolic links are followed, so that the link
-// stays a link and its target gets the new contents.
-QFileInfo ResolvedTarget(const QString& path) {
-    QFileInfo info(path);
-    for (int depth = 0; depth < 128 && info.isSymLink(); ++depth)
-        info.setFile(info.symLinkTarget());
-    return info.isSymLink() ? QFileInfo(path) : info;
-}
-
 bool IsTemporaryOf(const char* name, const QByteArray& prefix) {
     const std::size_t length = std::strlen(name);
     if (length != std::size_t(prefix.size()) + RandomLength ||
@@ -79,12 +71,44 @@ int LockFile(int fd, int operation) {
     return result;
 }
 
+// The folder of an absolute path.
+QByteArray FolderOf(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash > 0 ? path.left(slash) : QByteArray("/");
+}
+
 void SyncFolder(const QByteArray& folder) {
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd); // best effort: the rename is done either way
         ::close(fd);
     }
+}
+
+// Removes the temporaries beside a resolved target that no live write holds any more.
+int RemoveStaleTemporariesOf(const QByteArray& target) {
+    const QByteArray folder = FolderOf(target);
+    const QByteArray prefix = target.mid(target.lastIndexOf('/') + 1) + TemporaryMark;
+    DIR* dir = ::opendir(folder.constData());
+    if (!dir)
+        return 0;
+    int removed = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (!IsTemporaryOf(entry->d_name, prefix))
+            continue;
+        const QByteArray name = folder + '/' + entry->d_name;
+        const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0)
+            continue;
+        struct stat st {};
+        // A lock that can be taken belongs to no live write.
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && LockFile(fd, LOCK_EX | LOCK_NB) == 0 &&
+            StillNamed(fd, name) && ::unlink(name.constData()) == 0)
+            ++removed;
+        ::close(fd);
+    }
+    ::closedir(dir);
+    return removed;
 }
 
 } // namespace
@@ -113,19 +137,19 @@ QByteArray AtomicFile::TemporaryName() const {
     return name;
 }
 
-WriteResult AtomicFile::open(StaleTemporaries stale) {
+WriteResult AtomicFile::open(StaleTemporaries stale, TargetLink link) {
     cancel();
-    const QFileInfo target = ResolvedTarget(path_);
-    if (target.isDir())
-        return fail(QStringLiteral("it is a folder"));
-    target_ = QFile::encodeName(target.absoluteFilePath());
-    const QByteArray folder = QFile::encodeName(target.absolutePath());
+    const WriteTarget target = ResolveWriteTarget(path_, link);
+    if (!target.refusal.isEmpty())
+        return fail(target.refusal);
+    target_ = target.path;
+    const QByteArray folder = FolderOf(target_);
     if (stale == StaleTemporaries::Remove)
-        RemoveStaleTemporaries(path_);
+        RemoveStaleTemporariesOf(target_);
 
     // A replaced file keeps its permissions; a new one gets the umask's share of 0666.
     struct stat existing {};
-    const bool exists = ::stat(target_.constData(), &existing) == 0;
+    const bool exists = ::lstat(target_.constData(), &existing) == 0;
     if (exists && ::access(target_.constData(), W_OK) != 0)
         return fail(QStringLiteral("the file is write-protected"));
     const mode_t mode = exists ? (existing.st_mode & 07777) : 0666;
@@ -219,8 +243,7 @@ WriteResult AtomicFile::commit() {
         return fail(QStringLiteral("cannot replace the file: ") + WriteErrorReason(errno));
     ::close(fd_);
     fd_ = -1;
-    const qsizetype slash = target_.lastIndexOf('/');
-    SyncFolder(slash > 0 ? target_.left(slash) : QByteArray("/"));
+    SyncFolder(FolderOf(target_));
     state_ = {false, QStringLiteral("the file is not open for writing")};
     return {};
 }
@@ -230,38 +253,18 @@ void AtomicFile::cancel() {
         fail(QStringLiteral("the write was cancelled"));
 }
 
-WriteResult WriteFileAtomically(const QString& path, QByteArrayView bytes, StaleTemporaries stale) {
+WriteResult WriteFileAtomically(const QString& path, QByteArrayView bytes, StaleTemporaries stale,
+                                TargetLink link) {
     AtomicFile file(path);
-    WriteResult result = file.open(stale);
+    WriteResult result = file.open(stale, link);
     if (result.ok)
         result = file.write(bytes);
     return result.ok ? file.commit() : result;
 }
 
 int RemoveStaleTemporaries(const QString& path) {
-    const QFileInfo target = ResolvedTarget(path);
-    const QByteArray folder = QFile::encodeName(target.absolutePath());
-    const QByteArray prefix = QFile::encodeName(target.fileName()) + TemporaryMark;
-    DIR* dir = ::opendir(folder.constData());
-    if (!dir)
-        return 0;
-    int removed = 0;
-    while (const dirent* entry = ::readdir(dir)) {
-        if (!IsTemporaryOf(entry->d_name, prefix))
-            continue;
-        const QByteArray name = folder + '/' + entry->d_name;
-        const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-        if (fd < 0)
-            continue;
-        struct stat st {};
-        // A lock that can be taken belongs to no live write.
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && LockFile(fd, LOCK_EX | LOCK_NB) == 0 &&
-            StillNamed(fd, name) && ::unlink(name.constData()) == 0)
-            ++removed;
-        ::close(fd);
-    }
-    ::closedir(dir);
-    return removed;
+    const WriteTarget target = ResolveWriteTarget(path);
+    return target.refusal.isEmpty() ? RemoveStaleTemporariesOf(target.path) : 0;
 }
 
 WriteResult EnsureFileExists(const QString& path) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PathRules.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -18,9 +20,11 @@ enum class StaleTemporaries { Keep, Remove };
 
 // Replaces a file whole: the bytes go to a temporary file beside the target, written
 // unbuffered with every result checked, synced to disk and renamed over the target by
-// commit(). Any failure, or a write that is never committed, leaves the previous file byte
-// for byte as it was and removes the temporary. The first failure sticks: later writes and
-// the commit report it again.
+// commit(). The target is what ResolveWriteTarget makes of the path: links are followed
+// only as the protected-link rule allows, and only a regular file is ever replaced. Any
+// failure, or a write that is never committed, leaves the previous file byte for byte as
+// it was and removes the temporary. The first failure sticks: later writes and the commit
+// report it again.
 //
 // Where the file system allows, the temporary is unnamed while it is written and is named
 // "NAME.tmp-XXXXXX" only once synced, just before the rename: a process killed during the
@@ -34,7 +38,8 @@ public:
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
 
-    WriteResult open(StaleTemporaries stale = StaleTemporaries::Keep);
+    WriteResult open(StaleTemporaries stale = StaleTemporaries::Keep,
+                     TargetLink link = TargetLink::Follow);
     WriteResult write(QByteArrayView bytes);
     WriteResult commit();
     void cancel();
@@ -45,7 +50,7 @@ private:
     QByteArray TemporaryName() const;
 
     QString path_;      // the target as given
-    QByteArray target_; // the file that is replaced (symbolic links followed), encoded
+    QByteArray target_; // the file that is replaced (ResolveWriteTarget), encoded
     QByteArray temp_;   // the temporary's name, encoded; empty while it has none
     int fd_ = -1;
     WriteResult state_{false, QStringLiteral("the file is not open for writing")};
@@ -53,7 +58,8 @@ private:
 
 // The whole file in one go through AtomicFile.
 WriteResult WriteFileAtomically(const QString& path, QByteArrayView bytes,
-                                StaleTemporaries stale = StaleTemporaries::Keep);
+                                StaleTemporaries stale = StaleTemporaries::Keep,
+                                TargetLink link = TargetLink::Follow);
 
 // Removes the temporaries of path's writer that no live write holds any more; returns how
 // many were removed.

@@ -1,6 +1,7 @@
 #include "ChangeDetection.h"
 
 #include "DataFile.h"
+#include "PathRules.h"
 
 #include <QFile>
 
@@ -20,10 +21,10 @@ void CleanCorrections(RecordList& list) {
 }
 
 bool ListDiffersFromFile(const QString& path, const RecordList& list) {
-    QFile file(path);
-    if (!file.exists())
+    QFile file;
+    if (!QFile::exists(path))
         return true;
-    if (!file.open(QIODevice::ReadOnly))
+    if (!OpenInputFile(file, path).isEmpty())
         return false;
     const qint64 count = RecordCountOfLength(file.size());
     if (count == 0 || count != list.RecordCount())

@@ -1,6 +1,7 @@
 #include "DataFile.h"
 
 #include "BinaryLayout.h"
+#include "PathRules.h"
 #include "TextFunctions.h"
 
 #include <QFile>
@@ -144,11 +145,11 @@ DataFileContents DecodeDataFile(const QByteArray& bytes, qint64 maxRecords) {
 }
 
 DataFileContents ReadDataFile(const QString& path, qint64 maxRecords) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (const QString error = OpenInputFile(file, path); !error.isEmpty()) {
         DataFileContents out;
         out.outcome = DataFileOutcome::CannotRead;
-        out.error = file.errorString();
+        out.error = error;
         return out;
     }
     const qint64 fileCount = RecordCountOfLength(file.size());
@@ -216,7 +217,8 @@ WriteResult WriteDataFile(const QString& path, const RecordList& list) {
 }
 
 WriteResult WriteBackupFile(const QString& path, const RecordList& list) {
-    return WriteFileAtomically(path, EncodeRecords(list), StaleTemporaries::Remove);
+    return WriteFileAtomically(path, EncodeRecords(list), StaleTemporaries::Remove,
+                               TargetLink::Refuse);
 }
 
 } // namespace hueloom

@@ -49,7 +49,8 @@ struct DataFileContents {
     QString error;                    // CannotRead: why
 };
 
-// Reads records 1 to min(count, maxRecords) of a data file. A last record that lies partly
+// Reads records 1 to min(count, maxRecords) of a data file (a regular file only: anything
+// else is CannotRead with OpenInputFile's reason). A last record that lies partly
 // past the end reads its missing bytes as zeros. Memory stays bounded by maxRecords.
 DataFileContents ReadDataFile(const QString& path, qint64 maxRecords = RecordCapacity);
 
@@ -70,8 +71,8 @@ QString DataFileMessage(const DataFileContents& contents);
 WriteResult WriteDataFile(const QString& path, const RecordList& list);
 
 // The same for the backup file, whose fixed name is rewritten again and again: the
-// temporaries of earlier writes that were killed are removed first. An empty list gives a
-// file of 0 bytes.
+// temporaries of earlier writes that were killed are removed first, and a symbolic link in
+// its place is left alone (the write fails). An empty list gives a file of 0 bytes.
 WriteResult WriteBackupFile(const QString& path, const RecordList& list);
 QByteArray EncodeRecords(const RecordList& list);
 

@@ -1,6 +1,7 @@
 #include "SettingsFile.h"
 
 #include "BinaryLayout.h"
+#include "PathRules.h"
 #include "ProgramFolder.h"
 
 #include <QDir>
@@ -57,13 +58,13 @@ SettingsRead ParseSettings(const QByteArray& bytes) {
 }
 
 SettingsRead ReadSettingsFile(const QString& path) {
-    QFile file(path);
-    if (!file.exists())
+    if (!QFile::exists(path))
         return {};
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (QString error = OpenInputFile(file, path); !error.isEmpty()) {
         SettingsRead out;
         out.exists = true;
-        out.error = file.errorString();
+        out.error = error;
         return out;
     }
     return ParseSettings(file.read(SettingsRecordSize));

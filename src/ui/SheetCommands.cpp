@@ -7,6 +7,7 @@
 #include "EntryView.h"
 #include "ExportRows.h"
 #include "ImportRows.h"
+#include "PathRules.h"
 #include "SheetFiles.h"
 #include "SwatchPalettes.h"
 #include "TextFunctions.h"
@@ -42,7 +43,8 @@ bool SheetCommands::AskRange(const RangeRequest& first, const RangeRequest& agai
 }
 
 std::optional<QString> SheetCommands::ChooseImportFile(const QString& question,
-                                                       const QString& filter) {
+                                                       const QString& filter,
+                                                       const QString& unreadable) {
     SessionState& s = c_.model.session();
     if (c_.model.Locked()) {
         c_.TitledMessage(MessageImportLocked);
@@ -72,13 +74,17 @@ std::optional<QString> SheetCommands::ChooseImportFile(const QString& question,
     if (c_.TitledMessage(*chosen + Tr("が選択されました。よろしいですか？"),
                          MessageButtons::OkCancel) != MessageAnswer::Ok)
         return std::nullopt;
+    if (const QString refusal = InputFileRefusal(*chosen); !refusal.isEmpty()) {
+        c_.TitledMessage(unreadable + s.LineBreak + refusal);
+        return std::nullopt;
+    }
     return chosen;
 }
 
 void SheetCommands::Import() {
     const ColorSystem system = c_.model.view().ActiveSystem;
     const std::optional<QString> chosen =
-        ChooseImportFile(QuestionDiscardForImport, ImportFileFilter);
+        ChooseImportFile(QuestionDiscardForImport, ImportFileFilter, MessageUnreadableWorkbook);
     if (!chosen)
         return;
     const QString path = *chosen;
@@ -178,7 +184,8 @@ void SheetCommands::RunImport(const QString& path, ColorSystem system, ImportSou
 
 void SheetCommands::ImportMeasurements() {
     const ColorSystem system = c_.model.view().ActiveSystem;
-    const std::optional<QString> path = ChooseImportFile(QuestionDiscardForOpen, CgatsFileFilter);
+    const std::optional<QString> path =
+        ChooseImportFile(QuestionDiscardForOpen, CgatsFileFilter, MessageCgatsUnreadable);
     if (!path)
         return;
     const QString& lineBreak = c_.model.session().LineBreak;
@@ -201,7 +208,7 @@ void SheetCommands::ImportMeasurements() {
 void SheetCommands::ImportPalette() {
     const ColorSystem system = c_.model.view().ActiveSystem;
     const std::optional<QString> path =
-        ChooseImportFile(QuestionDiscardForOpen, PaletteImportFilter);
+        ChooseImportFile(QuestionDiscardForOpen, PaletteImportFilter, MessageUnreadablePalette);
     if (!path)
         return;
     const QString& lineBreak = c_.model.session().LineBreak;

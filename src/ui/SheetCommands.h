@@ -50,8 +50,10 @@ public:
 
 private:
     // Refused while locked; asks before a list that is not empty is replaced and offers to
-    // save it; then the file dialog and the confirmation of the chosen file.
-    std::optional<QString> ChooseImportFile(const QString& question, const QString& filter);
+    // save it; then the file dialog and the confirmation of the chosen file. A file that is
+    // no regular file is refused with unreadable and the reason before any reader sees it.
+    std::optional<QString> ChooseImportFile(const QString& question, const QString& filter,
+                                            const QString& unreadable);
     enum class ImportSource { Sheet, File };
     using FailureText = std::function<QString(const ImportResult&)>;
     // rows(progress) makes the entries under the progress window; they replace the list, or

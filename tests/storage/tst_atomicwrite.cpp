@@ -14,8 +14,12 @@
 
 #include "Fixtures.h"
 #include "Programs.h"
+#include "Records.h"
+#include "SpecialFiles.h"
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/resource.h>
@@ -65,6 +69,12 @@ private slots:
     void replacedFileKeepsPermissions();
     void writesThroughSymbolicLink();
     void refusesFolderTarget();
+    void refusesSpecialTargets_data();
+    void refusesSpecialTargets();
+    void linksInSharedFolders_data();
+    void linksInSharedFolders();
+    void backupRefusesLinks();
+    void linkLoop();
     void staleTemporaries();
 };
 
@@ -202,6 +212,146 @@ void TestAtomicWrite::refusesFolderTarget() {
     QVERIFY(!opened.error.isEmpty());
     QVERIFY(!file.write("x").ok);
     QVERIFY(FilesIn(dir.path()).isEmpty());
+}
+
+void TestAtomicWrite::refusesSpecialTargets_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("throughLink"); // the target is a link of ours to it
+    for (const QString& kind : SpecialKinds) {
+        QTest::addRow("%s", qPrintable(kind)) << kind << false;
+        QTest::addRow("link to a %s", qPrintable(kind)) << kind << true;
+    }
+}
+
+void TestAtomicWrite::refusesSpecialTargets() {
+    // Renamed over, a FIFO or a device would be replaced by a regular file.
+    QFETCH(QString, kind);
+    QFETCH(bool, throughLink);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString special = dir.filePath("special.hl");
+    QVERIFY(MakeSpecialFile(special, kind));
+    const mode_t type = FileTypeOf(special);
+    const QString target = throughLink ? dir.filePath("link.hl") : special;
+    if (throughLink)
+        QVERIFY(QFile::link(special, target));
+    const QStringList before = FilesIn(dir.path());
+
+    const WriteResult written = WriteFileAtomically(target, "new");
+    QVERIFY(!written.ok);
+    QCOMPARE(written.error, SpecialFileReason(kind));
+    QCOMPARE(FileTypeOf(special), type);
+    QCOMPARE(FilesIn(dir.path()), before);
+    AtomicFile file(target);
+    QCOMPARE(file.open().error, SpecialFileReason(kind));
+}
+
+void TestAtomicWrite::linksInSharedFolders_data() {
+    QTest::addColumn<int>("folderMode");    // of the folder that holds the link
+    QTest::addColumn<bool>("othersFolder"); // the folder belongs to another user
+    QTest::addColumn<bool>("othersLink");   // the link belongs to another user
+    QTest::addColumn<QString>("written");   // the name written: "link", "chain" (a link of
+                                            // ours to the link) or "through" (a file in the
+                                            // folder the link names)
+    QTest::addColumn<bool>("followed");
+
+    QTest::newRow("our link in a shared folder") << 01777 << false << false << "link" << true;
+    QTest::newRow("another user's link in a shared folder")
+        << 01777 << false << true << "link" << false;
+    QTest::newRow("through our link to it") << 01777 << false << true << "chain" << false;
+    QTest::newRow("a folder on the way") << 01777 << false << true << "through" << false;
+    QTest::newRow("the folder's owner owns the link") << 01777 << true << true << "link" << true;
+    QTest::newRow("not sticky") << 0777 << false << true << "link" << true;
+    QTest::newRow("sticky, not writable by everyone") << 01775 << false << true << "link" << true;
+}
+
+void TestAtomicWrite::linksInSharedFolders() {
+    // A link planted in /tmp by another user must not make our write replace a file of ours;
+    // the kernel follows such links on the same terms.
+    QFETCH(int, folderMode);
+    QFETCH(bool, othersFolder);
+    QFETCH(bool, othersLink);
+    QFETCH(QString, written);
+    QFETCH(bool, followed);
+    if ((othersFolder || othersLink) && !RunningAsRoot())
+        QSKIP("files of another user are made as root only");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString base = QFileInfo(dir.path()).canonicalFilePath();
+    const QString shared = base + "/shared";
+    const QString own = base + "/own";
+    QVERIFY(QDir().mkdir(shared) && QDir().mkdir(own));
+    const QString victim = own + "/victim.hl";
+    QVERIFY(WriteAll(victim, "old"));
+
+    const QString link = shared + "/report.hl";
+    QVERIFY(QFile::link(written == "through" ? own : victim, link));
+    if (othersLink)
+        QVERIFY(GiveToOtherUser(link));
+    QVERIFY(::chmod(QFile::encodeName(shared).constData(), mode_t(folderMode)) == 0);
+    if (othersFolder)
+        QVERIFY(GiveToOtherUser(shared));
+    QString path = link;
+    if (written == "chain") {
+        path = own + "/mine.hl";
+        QVERIFY(QFile::link(link, path));
+    } else if (written == "through") {
+        path = link + "/victim.hl";
+    }
+
+    const WriteResult result = WriteFileAtomically(path, "new");
+    if (followed) {
+        QVERIFY2(result.ok, qPrintable(result.error));
+        QCOMPARE(ReadAll(victim), QByteArray("new"));
+    } else {
+        QVERIFY(!result.ok);
+        QCOMPARE(result.error, link + " is another user's symbolic link in a shared folder");
+        QCOMPARE(ReadAll(victim), QByteArray("old"));
+        QCOMPARE(RemoveStaleTemporaries(path), 0);
+    }
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(FilesIn(own).filter(".tmp-"), QStringList());
+}
+
+void TestAtomicWrite::backupRefusesLinks() {
+    // The backup's fixed name never writes through a link, even one of ours: the link and
+    // what it names stay as they were.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString victim = dir.filePath("victim.hl");
+    QVERIFY(WriteAll(victim, "old"));
+    const QString backup = dir.filePath(BackupFileName);
+    QVERIFY(QFile::link(victim, backup));
+    const WriteResult written = WriteBackupFile(backup, SampleList(2));
+    QVERIFY(!written.ok);
+    QCOMPARE(written.error, QStringLiteral("it is a symbolic link"));
+    QCOMPARE(ReadAll(victim), QByteArray("old"));
+
+    // One that names nothing yet is not made to.
+    const QString missing = dir.filePath("missing.hl");
+    QVERIFY(QFile::remove(backup) && QFile::link(missing, backup));
+    QVERIFY(!WriteBackupFile(backup, SampleList(2)).ok);
+    QVERIFY(!QFileInfo::exists(missing));
+    QVERIFY(QFileInfo(backup).isSymLink());
+    QCOMPARE(FilesIn(dir.path()), (QStringList{BackupFileName, "victim.hl"}));
+
+    // A document's own link still gets the new contents.
+    QVERIFY(WriteDataFile(backup, SampleList(2)).ok);
+    QCOMPARE(QFileInfo(missing).size(), 280);
+}
+
+void TestAtomicWrite::linkLoop() {
+    // Links that lead back to themselves name no file: both stay links.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString a = dir.filePath("a.hl");
+    const QString b = dir.filePath("b.hl");
+    QVERIFY(QFile::link(b, a) && QFile::link(a, b));
+    const WriteResult written = WriteFileAtomically(a, "new");
+    QVERIFY(!written.ok);
+    QCOMPARE(written.error, QString::fromLocal8Bit(std::strerror(ELOOP)));
+    QVERIFY(QFileInfo(a).isSymLink() && QFileInfo(b).isSymLink());
+    QCOMPARE(FilesIn(dir.path()), (QStringList{"a.hl", "b.hl"}));
 }
 
 void TestAtomicWrite::staleTemporaries() {

@@ -3,6 +3,7 @@
 #include "UiFixture.h"
 
 #include "EditCommands.h"
+#include "Fixtures.h"
 #include "ProgramFolder.h"
 
 using namespace hueloom;
@@ -26,6 +27,8 @@ private slots:
     void tickWritesTheWholeList();
     void tickDuringAMessageBox();
     void failedTickKeepsTheBackup();
+    void linkInPlaceOfTheBackup_data();
+    void linkInPlaceOfTheBackup();
 };
 
 void BackupTest::timerRunsFromStartup() {
@@ -122,6 +125,38 @@ void BackupTest::failedTickKeepsTheBackup() {
              QStringList());
     f.tick();
     QCOMPARE(BackupEntries(f), f.state->records.Entries());
+    VERIFY_DIALOGS(f);
+}
+
+void BackupTest::linkInPlaceOfTheBackup_data() {
+    QTest::addColumn<bool>("targetExists");
+    QTest::newRow("to a file") << true;
+    QTest::newRow("to nothing yet") << false;
+}
+
+void BackupTest::linkInPlaceOfTheBackup() {
+    // Whoever made it, the backup never writes through it: the startup makes nothing where
+    // it leads, each tick fails as a tick that cannot write does, without a word.
+    QFETCH(bool, targetExists);
+    UiFixture f;
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    const QString target = elsewhere.filePath(QStringLiteral("notes.hl"));
+    if (targetExists)
+        QVERIFY(test::WriteAll(target, "mine"));
+    const QString backup = f.folder.filePath(BackupFileName);
+    QVERIFY(QFile::link(target, backup));
+    f.start();
+    f.fill(2);
+    f.tick();
+    f.tick();
+    QVERIFY(QFileInfo(backup).isSymLink());
+    QCOMPARE(QFileInfo(backup).symLinkTarget(), target);
+    if (targetExists)
+        QCOMPARE(FileBytes(target), QByteArray("mine"));
+    QCOMPARE(QFileInfo::exists(target), targetExists);
+    QCOMPARE(test::FilesIn(elsewhere.path()),
+             targetExists ? QStringList{QStringLiteral("notes.hl")} : QStringList());
     VERIFY_DIALOGS(f);
 }
 

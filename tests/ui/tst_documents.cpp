@@ -5,6 +5,7 @@
 #include "DataFile.h"
 #include "DocumentCommands.h"
 #include "SettingsFile.h"
+#include "SpecialFiles.h"
 
 #include <QFile>
 
@@ -264,6 +265,8 @@ void DocumentsTest::failedSaveKeepsTheOldFile_data() {
     QTest::newRow("file size limit")
         << QString() << qint64(100) << "cannot write: the file size limit was reached" << true;
     QTest::newRow("folder in the way") << "folder.hl" << qint64(0) << "it is a folder" << false;
+    // Renamed over, it would become a regular file.
+    QTest::newRow("FIFO in the way") << "fifo.hl" << qint64(0) << "not a regular file" << false;
     QTest::newRow("missing folder")
         << "missing/b.hl" << qint64(0)
         << "cannot create a temporary file in %1/missing: No such file or directory" << true;
@@ -282,6 +285,8 @@ void DocumentsTest::failedSaveKeepsTheOldFile() {
     const QString chosen = target.isEmpty() ? path : f.folder.filePath(target);
     if (target == "folder.hl")
         QVERIFY(QDir().mkpath(chosen));
+    if (target == "fifo.hl")
+        QVERIFY(test::MakeSpecialFile(chosen, QStringLiteral("fifo")));
     std::optional<FileSizeLimit> limit;
     if (sizeLimit > 0)
         limit.emplace(rlim_t(sizeLimit));
@@ -309,6 +314,9 @@ void DocumentsTest::failedSaveKeepsTheOldFile() {
         f.dialogs.expectMessage(message, WindowTitleText);
         QVERIFY(!f.form->close());
         QCOMPARE(f.state->session.SaveIncomplete, std::int16_t(0));
+    } else {
+        // What cannot be read back counts as unchanged: the window closes without asking.
+        QVERIFY(f.form->close());
     }
     QCOMPARE(FileBytes(path), before);
     QCOMPARE(QDir(f.folder.path()).entryList({QStringLiteral("*.tmp-*")}, QDir::Files),

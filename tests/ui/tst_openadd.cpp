@@ -4,6 +4,7 @@
 
 #include "DocumentCommands.h"
 #include "SettingsFile.h"
+#include "SpecialFiles.h"
 
 using namespace hueloom;
 
@@ -164,6 +165,9 @@ void OpenAddTest::openFailures_data() {
         row("system 0") << NoData << true << false << true << true << withList;
         // A file that cannot be read empties the list without a word.
         row("unreadable") << QString() << false << false << withList << true << withList;
+        // So does a FIFO or a device, at once: no reader waits on it.
+        row("fifo") << QString() << false << false << withList << true << withList;
+        row("device") << QString() << false << false << withList << true << withList;
     }
 }
 
@@ -202,6 +206,9 @@ void OpenAddTest::openFailures() {
     } else if (kind == "unreadable") {
         chosen = f.folder.filePath(QStringLiteral("folder.hl"));
         QVERIFY(QDir().mkpath(chosen));
+    } else if (kind == "fifo" || kind == "device") {
+        chosen = f.folder.filePath(kind + QStringLiteral(".hl"));
+        QVERIFY(test::MakeSpecialFile(chosen, kind));
     }
     if (withList)
         f.dialogs.expectMessage(QStringLiteral("現在編集中のデータがあります。開くとそのデータは"
@@ -427,6 +434,15 @@ void OpenAddTest::addFailures() {
     f.dialogs.expectOpenFile(folder);
     f.main.Menu_File_Add->trigger();
     unchanged();
+
+    // A FIFO or a device adds nothing, at once.
+    for (const QString& kind : {QStringLiteral("fifo"), QStringLiteral("device")}) {
+        const QString special = f.folder.filePath(kind + QStringLiteral(".hl"));
+        QVERIFY(test::MakeSpecialFile(special, kind));
+        f.dialogs.expectOpenFile(special);
+        f.main.Menu_File_Add->trigger();
+        unchanged();
+    }
     VERIFY_DIALOGS(f);
 }
 
