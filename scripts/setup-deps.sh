@@ -8,7 +8,7 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config ccache
   qt6-base-dev libgl-dev
-  libxlsxwriter-dev liborcus-dev libixion-dev libboost-dev libfreexl-dev
+  libxlsxwriter-dev liborcus-dev libixion-dev libboost-dev libfreexl-dev zlib1g-dev
   fonts-ipafont-gothic qt6-translations-l10n
   xvfb xauth poppler-utils
   libbenchmark-dev clang clang-format

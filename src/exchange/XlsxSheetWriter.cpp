@@ -2,14 +2,17 @@
 
 #include "AtomicWrite.h"
 #include "PngEncoding.h"
+#include "WorkbookCheck.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace hueloom {
 
@@ -19,6 +22,8 @@ struct XlsxSheetWriter::Workbook {
     QByteArray temporaries; // the workbook's own scratch files go here too
     lxw_workbook* book = nullptr;
     lxw_worksheet* sheet = nullptr;
+    std::vector<bool> rowHasCell; // by row number
+    WorkbookCounts counts;
 
     ~Workbook() {
         // Closing is the only way to free the workbook; what it writes stays in the
@@ -66,19 +71,38 @@ bool XlsxSheetWriter::InCells(int row, int column) {
     return true;
 }
 
+void XlsxSheetWriter::CountRow(int row) {
+    std::vector<bool>& rows = book_->rowHasCell;
+    if (std::size_t(row) >= rows.size())
+        rows.resize(std::min(std::max(std::size_t(row) + 1, 2 * rows.size()),
+                             std::size_t(SheetMaxRows) + 1));
+    if (!rows[std::size_t(row)]) {
+        rows[std::size_t(row)] = true;
+        ++book_->counts.rows;
+    }
+}
+
 bool XlsxSheetWriter::WriteText(int row, int column, const QString& text) {
     if (!InCells(row, column))
         return false;
     const QByteArray utf8 = text.toUtf8();
-    return Check(worksheet_write_string(book_->sheet, lxw_row_t(row - 1), lxw_col_t(column - 1),
-                                        utf8.constData(), nullptr));
+    if (!Check(worksheet_write_string(book_->sheet, lxw_row_t(row - 1), lxw_col_t(column - 1),
+                                      utf8.constData(), nullptr)))
+        return false;
+    // An empty text makes no cell.
+    if (!utf8.isEmpty())
+        CountRow(row);
+    return true;
 }
 
 bool XlsxSheetWriter::WriteNumber(int row, int column, double value) {
     if (!InCells(row, column))
         return false;
-    return Check(worksheet_write_number(book_->sheet, lxw_row_t(row - 1), lxw_col_t(column - 1),
-                                        value, nullptr));
+    if (!Check(worksheet_write_number(book_->sheet, lxw_row_t(row - 1), lxw_col_t(column - 1),
+                                      value, nullptr)))
+        return false;
+    CountRow(row);
+    return true;
 }
 
 bool XlsxSheetWriter::InsertPicture(int row, int column, const QImage& picture) {
@@ -116,12 +140,16 @@ bool XlsxSheetWriter::InsertPicture(int row, int column, const QImage& picture) 
         if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size() || !file.flush())
             return Fail(file.errorString());
         found = pictures_.emplace(std::move(key), name).first;
+        book_->counts.images = qint64(pictures_.size());
     }
     lxw_image_options options{};
     options.x_scale = 1;
     options.y_scale = 1;
-    return Check(worksheet_insert_image_opt(book_->sheet, lxw_row_t(row - 1), lxw_col_t(column - 1),
-                                            found->second.constData(), &options));
+    if (!Check(worksheet_insert_image_opt(book_->sheet, lxw_row_t(row - 1), lxw_col_t(column - 1),
+                                          found->second.constData(), &options)))
+        return false;
+    ++book_->counts.pictures;
+    return true;
 }
 
 double XlsxSheetWriter::CellHeight(int, int) const {
@@ -142,7 +170,14 @@ bool XlsxSheetWriter::Close() {
     QFile written(QFile::decodeName(book_->file));
     if (!written.open(QIODevice::ReadOnly))
         return Fail(written.errorString());
-    const WriteResult result = WriteFileAtomically(path_, written.readAll());
+    const QByteArray bytes = written.readAll();
+    // The library writes the parts of the workbook through scratch files whose write
+    // errors it never sees: a full disk or the file size limit leaves a part cut short in
+    // a zip that is itself sound.
+    const QString broken = CheckWrittenWorkbook(bytes, book_->counts);
+    if (!broken.isEmpty())
+        return Fail(broken);
+    const WriteResult result = WriteFileAtomically(path_, bytes);
     return result.ok || Fail(result.error);
 }
 

@@ -29,7 +29,8 @@ public:
     double CellHeight(int row, int column) const override;
     double CellWidth(int row, int column) const override;
 
-    // Writes the workbook to its path; false with error() when that failed.
+    // Writes the workbook, reads it back whole (CheckWrittenWorkbook) and puts it at its
+    // path; false with error() when any of that failed.
     bool Close();
     // Why the last call that answered false failed.
     QString error() const { return error_; }
@@ -38,6 +39,7 @@ private:
     bool Check(int result);
     bool Fail(const QString& reason);
     bool InCells(int row, int column);
+    void CountRow(int row);
 
     struct Workbook;
     std::unique_ptr<Workbook> book_;
