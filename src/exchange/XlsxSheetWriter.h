@@ -2,10 +2,8 @@
 
 #include "Sheet.h"
 
-#include <QByteArray>
-#include <QSize>
+#include <QString>
 
-#include <map>
 #include <memory>
 
 namespace hueloom {
@@ -42,14 +40,9 @@ private:
     void CountRow(int row);
 
     struct Workbook;
-    std::unique_ptr<Workbook> book_;
+    std::unique_ptr<Workbook> book_; // null once closed
     QString path_;
     QString error_;
-    // PNG files of the pictures written so far, by their size and pixels.
-    std::map<QByteArray, QByteArray> pictures_;
-    // The compressed image data of a one-colour picture of the last size encoded.
-    QSize solidSize_;
-    QByteArray solidData_;
 };
 
 } // namespace hueloom

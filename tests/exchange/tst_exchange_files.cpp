@@ -102,6 +102,7 @@ private slots:
     void writerRefusesCellsOutsideTheSheet();
     void writerCutByFileSizeLimit_data();
     void writerCutByFileSizeLimit();
+    void writerWritesNoPictureFiles();
     void writtenWorkbookCheck_data();
     void writtenWorkbookCheck();
 
@@ -414,6 +415,29 @@ void ExchangeFilesTest::writerCutByFileSizeLimit() {
     QVERIFY(FillWorkbook(again, kind, rows));
     QVERIFY2(again.Close(), qPrintable(again.error()));
     QVERIFY(test::ReadAll(path).size() < 64 * 1024);
+}
+
+void ExchangeFilesTest::writerWritesNoPictureFiles() {
+    // The pictures go to the workbook from memory, and the workbook itself is an unnamed
+    // file until it is read back: while it is filled its scratch folder stays empty.
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    const QByteArray saved = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temp.path()));
+    const QString path = dir_.filePath("swatches.xlsx");
+    {
+        XlsxSheetWriter sheet(path);
+        for (int n = 0; n < 200; ++n)
+            QVERIFY(sheet.InsertPicture(n + 1, 1, Swatch(qRgb(n, 20, 30))));
+        const QStringList during = test::EverythingUnder(temp.path());
+        QCOMPARE(during.size(), 1);
+        QVERIFY2(QDir::match(QStringLiteral("hueloom-xlsx-??????"), during[0]),
+                 qPrintable(during[0]));
+        QVERIFY2(sheet.Close(), qPrintable(sheet.error()));
+        QCOMPARE(test::EverythingUnder(temp.path()), QStringList());
+    }
+    qputenv("TMPDIR", saved);
+    QVERIFY(!test::ZipBytes(path, "xl/media/image200.png").isEmpty());
 }
 
 void ExchangeFilesTest::writtenWorkbookCheck_data() {
