@@ -9,6 +9,7 @@
 #include "SheetFiles.h"
 #include "XlsxSheetWriter.h"
 
+#include <QByteArray>
 #include <QFile>
 #include <QString>
 
@@ -132,9 +133,10 @@ inline BareRows ExportCellsWithoutPictures(const hueloom::RecordList& list) {
 }
 
 // libxlsxwriter writing those cells into a new workbook at path; with pictures, also the
-// PNG file pictures[r - 1] at column 2 of each row r after the header.
+// PNG pictures[r - 1] (its bytes, kept until the workbook is closed) at column 2 of each row
+// r after the header, from memory as the export inserts them.
 inline bool XlsxWriteAlone(const std::string& path, const BareRows& rows,
-                           const std::vector<std::string>& pictures = {}) {
+                           const std::vector<const QByteArray*>& pictures = {}) {
     lxw_workbook* book = workbook_new(path.c_str());
     if (!book)
         return false;
@@ -143,9 +145,12 @@ inline bool XlsxWriteAlone(const std::string& path, const BareRows& rows,
     lxw_image_options options{};
     options.x_scale = 1;
     options.y_scale = 1;
-    for (std::size_t r = 1; r < rows.size() && r <= pictures.size() && ok; ++r)
-        ok = worksheet_insert_image_opt(sheet, lxw_row_t(r), 1, pictures[r - 1].c_str(),
-                                        &options) == LXW_NO_ERROR;
+    for (std::size_t r = 1; r < rows.size() && r <= pictures.size() && ok; ++r) {
+        const QByteArray& png = *pictures[r - 1];
+        ok = worksheet_insert_image_buffer_opt(
+                 sheet, lxw_row_t(r), 1, reinterpret_cast<const unsigned char*>(png.constData()),
+                 std::size_t(png.size()), &options) == LXW_NO_ERROR;
+    }
     for (std::size_t r = 0; r < rows.size() && ok; ++r) {
         for (std::size_t c = 0; c < rows[r].size() && ok; ++c) {
             const BareCell& cell = rows[r][c];

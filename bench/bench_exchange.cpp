@@ -4,8 +4,8 @@
 //   colour) beside liborcus loading the same .xlsx;
 // - the export with a picture in every row, the workbook closed and saved, beside
 //   libxlsxwriter writing the same cells without pictures (the figure with its target),
-//   and with the same pictures made beforehand (how much the library's own picture
-//   handling takes);
+//   and with the same pictures made beforehand and handed over from memory (how much the
+//   library's own picture handling takes);
 // - the peak memory of hueloom-cli import and export beside the libraries alone, each in a
 //   process of its own.
 // Times are CPU time of the whole process: liborcus parses on a thread of its own.
@@ -18,6 +18,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QBuffer>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -116,11 +117,12 @@ void BM_ExportSheet(benchmark::State& state) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("export.xlsx"));
     const std::string barePath = QFile::encodeName(dir.filePath("bare.xlsx")).toStdString();
-    // The same pictures as PNG files made beforehand, one a colour, for libxlsxwriter alone.
-    std::vector<std::string> pictures;
+    // The same pictures as PNGs made beforehand, one a colour, for libxlsxwriter alone.
+    std::vector<QByteArray> encoded(static_cast<std::size_t>(colours));
+    std::vector<const QByteArray*> pictures;
     for (int n = 1; n <= list.RecordCount(); ++n) {
-        const QString file = dir.filePath(QStringLiteral("%1.png").arg(list[n].HexText.str()));
-        if (n <= colours) {
+        QByteArray& png = encoded[std::size_t(n % colours)];
+        if (png.isEmpty()) {
             const DisplayRgb rgb = ExportDisplayRgb(list[n]);
             const ExportPicture shape = ExportPictureFor(
                 XlsxSheetWriter::DefaultRowHeightPt, XlsxSheetWriter::DefaultColumnWidthPt, rgb);
@@ -128,12 +130,13 @@ void BM_ExportSheet(benchmark::State& state) {
             image.fill(shape.color);
             image.setDotsPerMeterX(3780);
             image.setDotsPerMeterY(3780);
-            if (!image.save(file, "PNG")) {
-                state.SkipWithError("cannot write the pictures");
+            QBuffer buffer(&png);
+            if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {
+                state.SkipWithError("cannot encode the pictures");
                 return;
             }
         }
-        pictures.push_back(QFile::encodeName(file).toStdString());
+        pictures.push_back(&png);
     }
     double exported = 0, bare = 0, withPictures = 0;
     auto exportAll = [&] {

@@ -2,10 +2,8 @@
 
 #include "Sheet.h"
 
-#include <QByteArray>
-#include <QSize>
+#include <QString>
 
-#include <map>
 #include <memory>
 
 namespace hueloom {
@@ -29,7 +27,8 @@ public:
     double CellHeight(int row, int column) const override;
     double CellWidth(int row, int column) const override;
 
-    // Writes the workbook to its path; false with error() when that failed.
+    // Writes the workbook, reads it back whole (CheckWrittenWorkbook) and puts it at its
+    // path; false with error() when any of that failed.
     bool Close();
     // Why the last call that answered false failed.
     QString error() const { return error_; }
@@ -38,16 +37,12 @@ private:
     bool Check(int result);
     bool Fail(const QString& reason);
     bool InCells(int row, int column);
+    void CountRow(int row);
 
     struct Workbook;
-    std::unique_ptr<Workbook> book_;
+    std::unique_ptr<Workbook> book_; // null once closed
     QString path_;
     QString error_;
-    // PNG files of the pictures written so far, by their size and pixels.
-    std::map<QByteArray, QByteArray> pictures_;
-    // The compressed image data of a one-colour picture of the last size encoded.
-    QSize solidSize_;
-    QByteArray solidData_;
 };
 
 } // namespace hueloom

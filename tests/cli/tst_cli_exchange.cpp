@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "DataFile.h"
+#include "ExportRows.h"
 #include "Fixtures.h"
 #include "Programs.h"
 #include "Records.h"
@@ -29,11 +30,23 @@ private slots:
     void hostileWorkbooks_data();
     void hostileWorkbooks();
     void hugeCell();
+    void sizeLimitKeepsOldWorkbook_data();
+    void sizeLimitKeepsOldWorkbook();
 
 private:
+    // A full document of 32000 entries in the given number of colours, written once.
+    QString fullDocument(int colours);
+
     QTemporaryDir dir_;
     QString document_;
 };
+
+QString TestCliExchange::fullDocument(int colours) {
+    const QString path = dir_.filePath(QStringLiteral("full-%1.hl").arg(colours));
+    if (!QFile::exists(path) && !WriteDataFile(path, ColoursList(RecordCapacity, colours)).ok)
+        return {};
+    return path;
+}
 
 void TestCliExchange::initTestCase() {
     QVERIFY(dir_.isValid());
@@ -235,6 +248,37 @@ void TestCliExchange::hugeCell() {
     const DataFileContents contents = ReadDataFile(out);
     QCOMPARE(contents.records.size(), std::size_t(1));
     QVERIFY(contents.records[0].ItemText.str().startsWith(QStringLiteral("xxxxxxxxxx")));
+
+void TestCliExchange::sizeLimitKeepsOldWorkbook_data() {
+    QTest::addColumn<int>("colours");
+    QTest::addColumn<int>("limitKiB");
+    // Each limit cuts a part of the workbook while it is put together (the sheet, the
+    // drawing of the pictures, the shared texts), while the compressed workbook would still
+    // fit under it.
+    QTest::newRow("one colour, 1000 KiB") << 1 << 1000;
+    QTest::newRow("one colour, 4000 KiB") << 1 << 4000;
+    QTest::newRow("one colour, 9400 KiB") << 1 << 9400;
+    QTest::newRow("one colour, the drawing alone cut") << 1 << 16000;
+    QTest::newRow("28000 colours, 9459 KiB") << 28000 << 9459;
+}
+
+void TestCliExchange::sizeLimitKeepsOldWorkbook() {
+    QFETCH(int, colours);
+    QFETCH(int, limitKiB);
+    const QString document = fullDocument(colours);
+    QVERIFY(!document.isEmpty());
+    const QString book = dir_.filePath("limited.xlsx");
+    QCOMPARE(RunCli({"export", document_, book}).exitCode, 0);
+    const QByteArray before = ReadAll(book);
+
+    const ProgramRun run = RunCli({"export", document, book}, qint64(limitKiB) * 1024);
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(QString::fromUtf8(run.err).contains(ExportFailureMessage(QStringLiteral("\n"))),
+             run.err);
+    QCOMPARE(ReadAll(book), before);
+    QCOMPARE(FilesIn(dir_.path()).filter(QStringLiteral("limited.xlsx")),
+             QStringList{QStringLiteral("limited.xlsx")});
 }
 
 QTEST_GUILESS_MAIN(TestCliExchange)

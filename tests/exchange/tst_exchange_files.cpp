@@ -1,8 +1,10 @@
 #include "ExportRows.h"
+#include "FileSizeLimit.h"
 #include "Fixtures.h"
 #include "ImportRows.h"
 #include "Records.h"
 #include "SheetFiles.h"
+#include "WorkbookCheck.h"
 #include "XlsxSheetWriter.h"
 #include "ZipMembers.h"
 
@@ -14,6 +16,8 @@
 
 using namespace hueloom;
 using hueloom::test::U;
+
+Q_DECLARE_METATYPE(hueloom::WorkbookCounts)
 
 namespace {
 
@@ -46,6 +50,36 @@ RecordList DisplayedEntries() {
     return test::ListOf(entries);
 }
 
+// One colour, the size of an export row's picture.
+QImage Swatch(QRgb color) {
+    QImage image(67, 24, QImage::Format_RGB32);
+    image.fill(color);
+    return image;
+}
+
+// What a workbook of a kind holds: numbers in three columns, long texts, or pictures alone;
+// each kind makes its own part of the workbook large while the workbook itself stays small.
+enum class WorkbookKind { Numbers, Texts, Pictures };
+
+bool FillWorkbook(XlsxSheetWriter& sheet, WorkbookKind kind, int rows) {
+    bool ok = true;
+    for (int row = 1; row <= rows && ok; ++row) {
+        switch (kind) {
+        case WorkbookKind::Numbers:
+            ok = sheet.WriteNumber(row, 1, row) && sheet.WriteNumber(row, 2, row * 0.5) &&
+                 sheet.WriteNumber(row, 3, 255);
+            break;
+        case WorkbookKind::Texts:
+            ok = sheet.WriteText(row, 1, QString::number(row) + QString(2000, u'x'));
+            break;
+        case WorkbookKind::Pictures:
+            ok = sheet.InsertPicture(row, 2, Swatch(qRgb(0x87, 0xCE, 0xEB)));
+            break;
+        }
+    }
+    return ok;
+}
+
 } // namespace
 
 class ExchangeFilesTest : public QObject {
@@ -66,6 +100,11 @@ private slots:
     void writerPicturesDecodeAsGiven();
     void writerLeavesNoFileUnclosed();
     void writerRefusesCellsOutsideTheSheet();
+    void writerCutByFileSizeLimit_data();
+    void writerCutByFileSizeLimit();
+    void writerWritesNoPictureFiles();
+    void writtenWorkbookCheck_data();
+    void writtenWorkbookCheck();
 
 private:
     QTemporaryDir dir_;
@@ -342,6 +381,125 @@ void ExchangeFilesTest::writerRefusesCellsOutsideTheSheet() {
     QVERIFY(sheet.WriteText(1048576, 16384, "corner"));
     QCOMPARE(sheet.CellHeight(5, 5), 15.0);
     QCOMPARE(sheet.CellWidth(5, 5), 48.0);
+}
+
+void ExchangeFilesTest::writerCutByFileSizeLimit_data() {
+    QTest::addColumn<WorkbookKind>("kind");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("reason");
+    // The library writes each part into a scratch file before it compresses it: under a
+    // limit of 64 KiB the part is cut short, while the compressed workbook would fit.
+    QTest::newRow("the sheet") << WorkbookKind::Numbers << 3000 << "xl/worksheets/sheet1.xml holds";
+    QTest::newRow("the shared texts")
+        << WorkbookKind::Texts << 200 << "xl/sharedStrings.xml ends before its last element";
+    QTest::newRow("the drawing") << WorkbookKind::Pictures << 1000
+                                 << "xl/drawings/drawing1.xml holds";
+}
+
+void ExchangeFilesTest::writerCutByFileSizeLimit() {
+    QFETCH(WorkbookKind, kind);
+    QFETCH(int, rows);
+    QFETCH(QString, reason);
+    const QString path = dir_.filePath("limited.xlsx");
+    QVERIFY(test::WriteAll(path, "old workbook"));
+    XlsxSheetWriter sheet(path);
+    QVERIFY(FillWorkbook(sheet, kind, rows));
+    {
+        const test::FileSizeLimit limit(64 * 1024);
+        QVERIFY(!sheet.Close());
+    }
+    QVERIFY2(sheet.error().contains(reason), qPrintable(sheet.error()));
+    QCOMPARE(test::ReadAll(path), QByteArray("old workbook"));
+
+    // Without the limit the same workbook is written whole.
+    XlsxSheetWriter again(path);
+    QVERIFY(FillWorkbook(again, kind, rows));
+    QVERIFY2(again.Close(), qPrintable(again.error()));
+    QVERIFY(test::ReadAll(path).size() < 64 * 1024);
+}
+
+void ExchangeFilesTest::writerWritesNoPictureFiles() {
+    // The pictures go to the workbook from memory, and the workbook itself is an unnamed
+    // file until it is read back: while it is filled its scratch folder stays empty.
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    const QByteArray saved = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temp.path()));
+    const QString path = dir_.filePath("swatches.xlsx");
+    {
+        XlsxSheetWriter sheet(path);
+        for (int n = 0; n < 200; ++n)
+            QVERIFY(sheet.InsertPicture(n + 1, 1, Swatch(qRgb(n, 20, 30))));
+        const QStringList during = test::EverythingUnder(temp.path());
+        QCOMPARE(during.size(), 1);
+        QVERIFY2(QDir::match(QStringLiteral("hueloom-xlsx-??????"), during[0]),
+                 qPrintable(during[0]));
+        QVERIFY2(sheet.Close(), qPrintable(sheet.error()));
+        QCOMPARE(test::EverythingUnder(temp.path()), QStringList());
+    }
+    qputenv("TMPDIR", saved);
+    QVERIFY(!test::ZipBytes(path, "xl/media/image200.png").isEmpty());
+}
+
+void ExchangeFilesTest::writtenWorkbookCheck_data() {
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<WorkbookCounts>("counts");
+    QTest::addColumn<QString>("reason");
+    // The workbook below: a header and three rows, a picture in each, two of one colour.
+    const WorkbookCounts written{4, 3, 2};
+    QTest::newRow("whole") << "" << written << "";
+    QTest::newRow("a row more written")
+        << "" << WorkbookCounts{5, 3, 2} << "xl/worksheets/sheet1.xml holds 4 of 5 rows";
+    QTest::newRow("a picture more placed")
+        << "" << WorkbookCounts{4, 4, 2} << "xl/drawings/drawing1.xml holds 3 of 4 pictures";
+    QTest::newRow("an image more stored")
+        << "" << WorkbookCounts{4, 3, 3} << "2 of 3 pictures are stored";
+    QTest::newRow("cut short") << "cut" << written << "its end record is missing";
+    QTest::newRow("a byte of the sheet changed")
+        << "sheet byte" << written
+        << "xl/worksheets/sheet1.xml does not inflate to its recorded size and CRC-32";
+    QTest::newRow("a local header renamed")
+        << "local name" << written << "local header differs from its directory";
+    QTest::newRow("a member fewer in the directory")
+        << "entries" << written << "its members do not reach its central directory";
+}
+
+void ExchangeFilesTest::writtenWorkbookCheck() {
+    QFETCH(QString, damage);
+    QFETCH(WorkbookCounts, counts);
+    QFETCH(QString, reason);
+    const QString path = dir_.filePath("checked.xlsx");
+    {
+        XlsxSheetWriter sheet(path);
+        QVERIFY(sheet.WriteText(1, 1, U(u"項目")));
+        const QRgb colours[] = {qRgb(1, 2, 3), qRgb(4, 5, 6), qRgb(1, 2, 3)};
+        for (int row = 2; row <= 4; ++row) {
+            QVERIFY(sheet.WriteNumber(row, 1, row - 1));
+            QVERIFY(sheet.InsertPicture(row, 2, Swatch(colours[row - 2])));
+        }
+        QVERIFY2(sheet.Close(), qPrintable(sheet.error()));
+    }
+    QByteArray zip = test::ReadAll(path);
+    const QByteArray sheetName = "xl/worksheets/sheet1.xml";
+    const qsizetype local = zip.indexOf(sheetName) - 30; // its local header comes first
+    QVERIFY(local > 0);
+    if (damage == "cut") {
+        zip.chop(100);
+    } else if (damage == "sheet byte") {
+        const qsizetype data = local + 30 + sheetName.size() + quint8(zip[local + 28]);
+        zip[data + 20] = char(zip[data + 20] ^ 0x55);
+    } else if (damage == "local name") {
+        zip[local + 30] = 'X';
+    } else if (damage == "entries") {
+        const qsizetype end = zip.size() - 22;
+        zip[end + 8] = char(zip[end + 8] - 1);
+        zip[end + 10] = char(zip[end + 10] - 1);
+    }
+    const QString found = CheckWrittenWorkbook(zip, counts);
+    if (reason.isEmpty())
+        QCOMPARE(found, QString());
+    else
+        QVERIFY2(found.contains(reason), qPrintable(found));
 }
 
 QTEST_GUILESS_MAIN(ExchangeFilesTest)

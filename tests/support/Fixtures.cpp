@@ -1,6 +1,7 @@
 #include "Fixtures.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 
 namespace hueloom::test {
@@ -28,6 +29,16 @@ bool WriteAll(const QString& path, const QByteArray& bytes) {
 
 QStringList FilesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+QStringList EverythingUnder(const QString& folder) {
+    QStringList found;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found.append(QDir(folder).relativeFilePath(it.next()));
+    found.sort();
+    return found;
 }
 
 } // namespace hueloom::test

@@ -18,6 +18,9 @@ QByteArray ReadAll(const QString& path);
 bool WriteAll(const QString& path, const QByteArray& bytes);
 // The names of the files in a folder, hidden ones included, sorted.
 QStringList FilesIn(const QString& folder);
+// Every file, folder and link under a folder and its subfolders, as paths relative to it,
+// hidden ones included, sorted.
+QStringList EverythingUnder(const QString& folder);
 
 // UTF-8 bytes of a u8"" literal.
 inline QByteArray Utf8(const char8_t* text) {

@@ -54,4 +54,18 @@ RecordList SampleList(int count) {
     return list;
 }
 
+RecordList ColoursList(int count, int colours) {
+    RecordList list;
+    list.SetRecordCount(count);
+    for (int n = 1; n <= count; ++n) {
+        const int k = n % colours;
+        const int red = k % 256, green = k / 256 % 256, blue = 30;
+        list[n] = StoredEntry(QStringLiteral("見本%1").arg(n), SystemRGB, QString::number(red),
+                              QString::number(green), QString::number(blue),
+                              HexPair(red) + HexPair(green) + HexPair(blue), std::int16_t(red),
+                              std::int16_t(green), std::int16_t(blue));
+    }
+    return list;
+}
+
 } // namespace hueloom::test

@@ -25,5 +25,9 @@ ColorRecord SampleRecord(int n);
 RecordList ListOf(const std::vector<ColorRecord>& entries);
 // A list of SampleRecord(1 … count).
 RecordList SampleList(int count);
+// count entries like SampleList's in the given number of colours, taken in turn: entry n
+// is RGB (k % 256, k / 256 % 256, 30) with k = n % colours, so that 32000 colours make
+// every entry's colour different and one colour makes them all the same.
+RecordList ColoursList(int count, int colours);
 
 } // namespace hueloom::test

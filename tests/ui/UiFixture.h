@@ -3,6 +3,7 @@
 #include "AppState.h"
 #include "AppWindows.h"
 #include "DataFile.h"
+#include "FileSizeLimit.h"
 #include "Records.h"
 #include "ScriptedDialogs.h"
 #include "TextFunctions.h"
@@ -26,11 +27,8 @@
 #include <QTimer>
 
 #include <array>
-#include <csignal>
 #include <functional>
 #include <memory>
-
-#include <sys/resource.h>
 
 namespace hueloom {
 
@@ -252,29 +250,7 @@ struct UiFixture {
     }
 };
 
-// Lowers this process's file size limit for a scope, with SIGXFSZ ignored, so that a write
-// past it fails as on a full disk (the tests run as root, so permissions cannot make a
-// write fail).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        previous_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lowered = saved_;
-        lowered.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previous_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-    void (*previous_)(int) = nullptr;
-};
+using test::FileSizeLimit;
 
 // The bytes of a file; empty when it cannot be read.
 inline QByteArray FileBytes(const QString& path) {

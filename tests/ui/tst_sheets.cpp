@@ -157,6 +157,8 @@ private slots:
     void exportSearchResults();
     void exportEmptyRangeAndRefusals();
     void exportCancelAndFailure();
+    void exportCutByFileSizeLimit_data();
+    void exportCutByFileSizeLimit();
 };
 
 void SheetsTest::rangeDialogAnswer_data() {
@@ -757,6 +759,47 @@ void SheetsTest::exportCancelAndFailure() {
     QCOMPARE(f.state->view.ActiveSystem, SystemLab);
     QCOMPARE(test::ReadAll(out), QByteArray("old workbook"));
     QVERIFY(f.dialogs.openedInDesktop.isEmpty());
+}
+
+void SheetsTest::exportCutByFileSizeLimit_data() {
+    QTest::addColumn<int>("colours");
+    QTest::addColumn<int>("limitKiB");
+    // Limits that cut a part of the workbook while it is put together, under which the
+    // compressed workbook would still fit.
+    QTest::newRow("one colour, 1000 KiB") << 1 << 1000;
+    QTest::newRow("one colour, 9400 KiB") << 1 << 9400;
+    QTest::newRow("one colour, the drawing alone cut") << 1 << 16000;
+    QTest::newRow("28000 colours, 9459 KiB") << 28000 << 9459;
+}
+
+void SheetsTest::exportCutByFileSizeLimit() {
+    QFETCH(int, colours);
+    QFETCH(int, limitKiB);
+    UiFixture f;
+    f.start();
+    const QString document = f.folder.filePath(QStringLiteral("full.hl"));
+    QVERIFY(WriteDataFile(document, test::ColoursList(RecordCapacity, colours)).ok);
+    f.dialogs.expectOpenFile(document);
+    f.main.Menu_File_Open->trigger();
+    QCOMPARE(f.state->records.RecordCount(), RecordCapacity);
+    // The workbook of an earlier export, which a failed one must leave as it was.
+    const QString out = WriteWorkbook(f.folder.filePath(QStringLiteral("full.xlsx")), RgbRows(3));
+    const QByteArray before = FileBytes(out);
+
+    exportTo(f, out, QStringLiteral("1"), QStringLiteral("1"), QString::number(RecordCapacity));
+    f.dialogs.expectMessage(U(u"インストールされているエクセルのバージョンが不適です。") + CrLf +
+                                U(u"または書き出しが中止されました。") + CrLf +
+                                U(u"書き出しは失敗しました。"),
+                            Title);
+    {
+        FileSizeLimit limit(rlim_t(limitKiB) * 1024);
+        f.main.Menu_File_Write->trigger();
+    }
+    VERIFY_DIALOGS(f);
+    QCOMPARE(FileBytes(out), before);
+    QVERIFY(f.dialogs.openedInDesktop.isEmpty());
+    QCOMPARE(test::FilesIn(f.folder.path()).filter(QStringLiteral("full.xlsx")),
+             QStringList{QStringLiteral("full.xlsx")});
 }
 
 QTEST_MAIN(SheetsTest)
