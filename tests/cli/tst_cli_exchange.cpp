@@ -248,6 +248,7 @@ void TestCliExchange::hugeCell() {
     const DataFileContents contents = ReadDataFile(out);
     QCOMPARE(contents.records.size(), std::size_t(1));
     QVERIFY(contents.records[0].ItemText.str().startsWith(QStringLiteral("xxxxxxxxxx")));
+}
 
 void TestCliExchange::sizeLimitKeepsOldWorkbook_data() {
     QTest::addColumn<int>("colours");
