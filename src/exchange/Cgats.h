@@ -97,9 +97,9 @@ bool IsCgatsFile(const QString& path);
 // string keeps its blanks and reads "" as one quote. Each data line is one set; reading
 // stops at the set after RecordCapacity, which CgatsRefusal refuses. The text is UTF-8 (a
 // leading byte order mark skipped) when every line read is, else code page 932. Keywords
-// past CgatsKeywordBytes are read but not kept; a data format past CgatsFormatLimit, or a
-// colour value past CgatsValueLimit bytes, refuses the file naming its line, and so does a
-// first table that does not end within CgatsReadLimit bytes.
+// from the first past CgatsKeywordBytes on are read but not kept; a data format past
+// CgatsFormatLimit, or a colour value past CgatsValueLimit bytes, refuses the file naming
+// its line, and a first table that does not end within CgatsReadLimit bytes refuses it too.
 CgatsRead ParseCgats(QByteArrayView bytes);
 // The same for a file; a file that cannot be read gives its reason.
 CgatsRead ReadCgatsFile(const QString& path);
