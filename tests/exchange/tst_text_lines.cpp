@@ -17,7 +17,8 @@ namespace {
 TextLines::Source InPieces(QByteArrayView bytes, qsizetype piece) {
     return [bytes, piece, at = qsizetype(0)](char* buffer, qint64 size) mutable -> qint64 {
         const qsizetype n = std::min({qsizetype(size), piece, bytes.size() - at});
-        std::memcpy(buffer, bytes.data() + at, std::size_t(n));
+        if (n > 0)
+            std::memcpy(buffer, bytes.data() + at, std::size_t(n));
         at += n;
         return n;
     };
