@@ -162,10 +162,6 @@ BENCHMARK(BM_OpenValueListPopup)->Unit(benchmark::kMillisecond)->UseRealTime();
 class ChosenFile : public Dialogs {
 public:
     explicit ChosenFile(QString path) : path_(std::move(path)) {}
-    MessageAnswer message(QWidget*, const QString&, const QString&, MessageButtons) override {
-        ++messages;
-        return MessageAnswer::Ok;
-    }
     std::optional<QString> openFile(QWidget*, const FileRequest&) override { return path_; }
     std::optional<QString> saveFile(QWidget*, const FileRequest&) override { return {}; }
     std::optional<FileChoice> saveFileOfKind(QWidget*, const FileRequest&) override { return {}; }
@@ -177,6 +173,12 @@ public:
     bool openInDesktop(const QString&) override { return false; }
     bool startProgram(const QString&, const QStringList&) override { return false; }
     int messages = 0;
+
+protected:
+    MessageAnswer showMessage(QWidget*, const QString&, const QString&, MessageButtons) override {
+        ++messages;
+        return MessageAnswer::Ok;
+    }
 
 private:
     QString path_;

@@ -9,7 +9,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArrayView bytes(data, qsizetype(size));
     const hueloom::CgatsRead read = hueloom::ParseCgats(bytes);
-    if (!read.ok() || read.table.sets.size() > 64)
+    if (!read.ok() || read.table.SetCount() > 64)
         return 0;
     if (!hueloom::IsCgatsText(bytes))
         std::abort();
@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const hueloom::CgatsRead again =
         hueloom::ParseCgats(hueloom::CgatsText(result.records, QDateTime()));
-    if (!again.ok() || again.table.sets.size() != result.records.size())
+    if (!again.ok() || std::size_t(again.table.SetCount()) != result.records.size())
         std::abort();
     return 0;
 }

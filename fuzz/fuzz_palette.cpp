@@ -1,5 +1,5 @@
 // Any bytes as a swatch palette, .ase and .gpl: the readers give swatches or a reason, never
-// crash, and what they give goes through the import's display request.
+// crash, and what they give (up to 64 swatches) goes through the import's display request.
 #include "SwatchPalettes.h"
 
 #include <cstdint>
@@ -12,7 +12,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (palette.ok() != palette.error.isEmpty() &&
             palette.outcome != hueloom::PaletteReadOutcome::TooMany)
             std::abort();
-        if (palette.ok())
+        // The import of a few swatches covers its path; thousands only slow the fuzzer and
+        // fill the sanitizer's memory.
+        if (palette.ok() && palette.swatches.size() <= 64)
             hueloom::ImportSwatches(palette, hueloom::DisplayParams{}, hueloom::DisplayRgb{});
     }
     return 0;

@@ -907,5 +907,21 @@ Please wait.</translation>
         <source>スウォッチのパレット（.ase、.gpl）ではありません。</source>
         <translation>Not a swatch palette (.ase or .gpl).</translation>
     </message>
+    <message>
+        <source>データ形式が長すぎます（%1 バイトまで）。</source>
+        <translation>The data format is too long (%1 bytes at most).</translation>
+    </message>
+    <message>
+        <source>値が長すぎます（%1 バイトまで）。</source>
+        <translation>The value is too long (%1 bytes at most).</translation>
+    </message>
+    <message>
+        <source>行が長すぎます（%1 バイトまで）。</source>
+        <translation>The line is too long (%1 bytes at most).</translation>
+    </message>
+    <message>
+        <source>最初の表が %1 MiB を超えています。</source>
+        <translation>The first table is larger than %1 MiB.</translation>
+    </message>
 </context>
 </TS>

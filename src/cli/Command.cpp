@@ -1,6 +1,7 @@
 #include "Command.h"
 
 #include "DataFile.h"
+#include "TextFunctions.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -77,7 +78,9 @@ QStringList ParserInput(const QStringList& words, const QList<QCommandLineOption
 } // namespace
 
 void PrintError(QStringView text) {
-    const QByteArray bytes = text.toUtf8();
+    // Whatever a reader put into a message (a name, a library's own words) reaches the
+    // terminal only as printable text.
+    const QByteArray bytes = PrintableText(text.toString(), LineBreaks::Kept).toUtf8();
     std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stderr);
 }
 

@@ -50,7 +50,8 @@ public:
     // printed; a verb may name the problem instead.
     virtual int usageError(const QString& problem) const;
 
-    // "hueloom-cli NAME: FILE: message" on standard error; returns exitCode.
+    // "hueloom-cli NAME: FILE: message" on standard error (through PrintError); returns
+    // exitCode.
     int fail(const QString& file, const QString& message, int exitCode) const;
 
 protected:
@@ -66,7 +67,7 @@ protected:
 // help instead.
 int RunCommand(Command& command, const QStringList& words, CliContext& context);
 
-// Writes text to standard error as it is.
+// Writes text to standard error, its control characters shown as "?" (its line breaks kept).
 void PrintError(QStringView text);
 
 } // namespace hueloom

@@ -7,6 +7,7 @@
 #include "ListLines.h"
 #include "ProgramFolder.h"
 #include "SettingsFile.h"
+#include "TextFunctions.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -21,12 +22,8 @@ template <int N> QStringView View(const FixedText<N>& text) {
 
 // Text output shows a control character of a stored text as "?": a line break must not
 // split an entry's line, nor an escape sequence reach the terminal.
-void PutPrintableLine(Utf8Writer& out, QString line) {
-    for (QChar& c : line) {
-        if (c.category() == QChar::Other_Control)
-            c = u'?';
-    }
-    out.put(QStringView(line));
+void PutPrintableLine(Utf8Writer& out, const QString& line) {
+    out.put(QStringView(PrintableText(line, LineBreaks::Replaced)));
     out.put('\n');
 }
 

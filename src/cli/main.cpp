@@ -26,11 +26,14 @@ QString Usage(const std::vector<std::unique_ptr<Command>>& commands) {
     return text + QStringLiteral("run 'hueloom-cli COMMAND --help' for a command's usage\n");
 }
 
-// Standard error carries the verb's own messages: the GUI libraries' notes on their setup
-// (a runtime folder, a font fallback) are dropped, their errors kept.
-void KeepQtErrorsOnly(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        PrintError(QString(message + u'\n'));
+// Qt's own messages reach standard error through PrintError, as the verbs' do. A verb that
+// draws pages drops the GUI libraries' notes on their setup (a runtime folder, a font
+// fallback) and keeps their errors.
+bool qtErrorsOnly = false;
+void PrintQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (qtErrorsOnly && type != QtCriticalMsg && type != QtFatalMsg)
+        return;
+    PrintError(qFormatLogMessage(type, context, message) + u'\n');
 }
 
 // A verb that draws pages needs fonts and a paint engine: a GUI application, offscreen
@@ -41,7 +44,7 @@ MakeApplication(int& argc, char* argv[], const std::vector<std::unique_ptr<Comma
         if (argc > 1 && std::strcmp(argv[1], c->name()) == 0 && c->drawsPages()) {
             if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
                 qputenv("QT_QPA_PLATFORM", "offscreen");
-            qInstallMessageHandler(KeepQtErrorsOnly);
+            qtErrorsOnly = true;
             return std::make_unique<QGuiApplication>(argc, argv);
         }
     }
@@ -55,6 +58,7 @@ int main(int argc, char* argv[]) {
     // run here, where a damaged file can end nothing but this process.
     if (argc == 3 && hueloom::SheetReaderArgument == QLatin1String(argv[1]))
         return hueloom::RunSheetReader(QFile::decodeName(argv[2]));
+    qInstallMessageHandler(PrintQtMessage);
     const auto commands = AllCommands();
     const auto app = MakeApplication(argc, argv, commands);
     QCoreApplication::setApplicationName(QStringLiteral("Hueloom"));

@@ -512,4 +512,30 @@ QString NumberText(double value) {
     return GeneralFormat(value, 15, true);
 }
 
+QString PrintableText(QString text, LineBreaks breaks) {
+    const QStringView view(text);
+    const qsizetype n = view.size();
+    qsizetype k = 0;
+    // Most texts hold nothing to replace: look before detaching.
+    while (k < n && view[k].category() != QChar::Other_Control)
+        ++k;
+    if (k == n)
+        return text;
+    const auto isLineFeed = [&view, n](qsizetype at) {
+        return at >= 0 && at < n && view[at] == u'\n';
+    };
+    QString out = text;
+    QChar* chars = out.data();
+    for (; k < n; ++k) {
+        if (view[k].category() != QChar::Other_Control)
+            continue;
+        const bool kept =
+            breaks == LineBreaks::Kept &&
+            (view[k] == u'\n' || (view[k] == u'\r' && (isLineFeed(k - 1) || isLineFeed(k + 1))));
+        if (!kept)
+            chars[k] = u'?';
+    }
+    return out;
+}
+
 } // namespace hueloom

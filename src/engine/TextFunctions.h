@@ -88,4 +88,12 @@ inline int SingleByteCode(QChar ch) {
     return -1;
 }
 
+// A text as a terminal or a message box should show it: every control character (C0, DEL
+// and C1, tabs included) becomes "?", so that no escape sequence reaches a terminal. With
+// LineBreaks::Kept a line feed stays, and so does a carriage return beside one (the
+// messages' CR LF and LF CR); a lone carriage return, which would let a text overwrite its
+// own line, does not.
+enum class LineBreaks { Replaced, Kept };
+QString PrintableText(QString text, LineBreaks breaks);
+
 } // namespace hueloom

@@ -5,10 +5,12 @@
 #include "TextFunctions.h"
 
 #include <QFile>
-#include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 
 namespace hueloom {
@@ -16,98 +18,133 @@ namespace hueloom {
 namespace {
 
 struct Token {
-    QString text;
+    QByteArrayView text;
     bool quoted = false;
 };
 
-// The lines of a text, each split into tokens: blanks and tabs separate them, "#" outside
-// quotes ends the line, a quoted token keeps its blanks and reads "" as one quote.
+constexpr QByteArrayView Utf8Bom("\xEF\xBB\xBF");
+
+// Splits a line into tokens: blanks and tabs separate them, "#" outside quotes ends the
+// line, a quoted token keeps its blanks and reads "" as one quote. A token views the line,
+// or unquoted where its "" had to become one quote. False when the line ends inside a
+// quoted string (the tokens before it are kept).
+bool SplitTokens(QByteArrayView line, std::vector<Token>& tokens, std::vector<char>& unquoted) {
+    tokens.clear();
+    const char* c = line.data();
+    const qsizetype n = line.size();
+    if (unquoted.size() < std::size_t(n))
+        unquoted.resize(std::size_t(n));
+    qsizetype used = 0;
+    qsizetype k = 0;
+    while (k < n) {
+        if (c[k] == ' ' || c[k] == '\t') {
+            ++k;
+        } else if (c[k] == '#') {
+            return true;
+        } else if (c[k] == '"') {
+            const qsizetype start = ++k;
+            while (k < n && c[k] != '"')
+                ++k;
+            if (k >= n)
+                return false;
+            if (k + 1 >= n || c[k + 1] != '"') {
+                tokens.push_back({line.sliced(start, k - start), true});
+                ++k;
+                continue;
+            }
+            const qsizetype from = used;
+            std::memcpy(unquoted.data() + used, c + start, std::size_t(k - start));
+            used += k - start;
+            // c[k] is a quote: one of a pair, or the closing one.
+            while (k + 1 < n && c[k + 1] == '"') {
+                unquoted[std::size_t(used++)] = '"';
+                k += 2;
+                while (k < n && c[k] != '"')
+                    unquoted[std::size_t(used++)] = c[k++];
+                if (k >= n)
+                    return false;
+            }
+            ++k;
+            tokens.push_back({QByteArrayView(unquoted.data() + from, used - from), true});
+        } else {
+            const qsizetype start = k;
+            while (k < n && c[k] != ' ' && c[k] != '\t' && c[k] != '"' && c[k] != '#')
+                ++k;
+            tokens.push_back({line.sliced(start, k - start), false});
+        }
+    }
+    return true;
+}
+
+bool IsAscii(QByteArrayView bytes) {
+    const char* c = bytes.data();
+    qsizetype k = 0;
+    std::uint64_t high = 0;
+    for (; k + 8 <= bytes.size(); k += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, c + k, 8);
+        high |= word;
+    }
+    for (; k < bytes.size(); ++k)
+        high |= std::uint8_t(c[k]);
+    return (high & 0x8080808080808080u) == 0;
+}
+
+// The lines of a CGATS text that hold tokens, each split into them. The structure of a line
+// (blanks, tabs, quotes, "#", line ends) is ASCII, which neither UTF-8 nor code page 932 uses
+// inside a character, so the bytes are split before the encoding is known.
 class CgatsLines {
 public:
-    explicit CgatsLines(QStringView text) : text_(text) {}
+    explicit CgatsLines(TextLines::Source source)
+        : lines_(std::move(source), LineEnds::CrLfOrCr, EmptyLines::Skipped) {}
 
-    // The next line; false after the last one.
-    bool Next() {
-        if (pos_ > text_.size())
-            return false;
-        qsizetype end = pos_;
-        while (end < text_.size() && text_[end] != u'\r' && text_[end] != u'\n')
-            ++end;
-        Split(text_.sliced(pos_, end - pos_));
-        pos_ = end + 1;
-        if (end < text_.size() && text_[end] == u'\r' && pos_ < text_.size() &&
-            text_[pos_] == u'\n')
-            ++pos_;
-        ++number;
-        return true;
-    }
-
-    int number = 0;
-    std::vector<Token> tokens;
-    bool openQuote = false; // the line ended inside a quoted string
-
-private:
-    void Split(QStringView line) {
-        tokens.clear();
-        openQuote = false;
-        qsizetype k = 0;
-        const qsizetype n = line.size();
-        while (k < n) {
-            const QChar c = line[k];
-            if (c == u' ' || c == u'\t') {
+    // The next line that holds a token, or ends inside a quoted string.
+    TextLines::Outcome Next() {
+        for (;;) {
+            const TextLines::Outcome outcome = lines_.Next();
+            if (outcome != TextLines::Outcome::Line)
+                return outcome;
+            QByteArrayView line = lines_.line();
+            if (lines_.number() == 1 && line.startsWith(Utf8Bom))
+                line = line.sliced(Utf8Bom.size());
+            if (utf8_ && !IsAscii(line))
+                utf8_ = line.isValidUtf8();
+            // Blank and comment lines, which may fill a file, are passed over here.
+            qsizetype k = 0;
+            while (k < line.size() && (line[k] == ' ' || line[k] == '\t'))
                 ++k;
-            } else if (c == u'#') {
-                return;
-            } else if (c == u'"') {
-                Token token{{}, true};
-                ++k;
-                for (;;) {
-                    if (k >= n) {
-                        openQuote = true;
-                        return;
-                    }
-                    if (line[k] == u'"') {
-                        if (k + 1 < n && line[k + 1] == u'"') {
-                            token.text += u'"';
-                            k += 2;
-                            continue;
-                        }
-                        ++k;
-                        break;
-                    }
-                    token.text += line[k++];
-                }
-                tokens.push_back(std::move(token));
-            } else {
-                const qsizetype start = k;
-                while (k < n && line[k] != u' ' && line[k] != u'\t' && line[k] != u'"' &&
-                       line[k] != u'#')
-                    ++k;
-                tokens.push_back({line.sliced(start, k - start).toString(), false});
-            }
+            if (k == line.size() || line[k] == '#')
+                continue;
+            openQuote_ = !SplitTokens(line, tokens_, unquoted_);
+            if (!tokens_.empty() || openQuote_)
+                return outcome;
         }
     }
 
-    QStringView text_;
-    qsizetype pos_ = 0;
+    int number() const { return lines_.number(); }
+    const std::vector<Token>& tokens() const { return tokens_; }
+    bool openQuote() const { return openQuote_; } // the line ended inside a quoted string
+    bool utf8() const { return utf8_; }           // every line so far is UTF-8
+
+private:
+    TextLines lines_;
+    std::vector<Token> tokens_;
+    std::vector<char> unquoted_;
+    bool openQuote_ = false;
+    bool utf8_ = true;
 };
 
-QString DecodeCgats(QByteArrayView bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError())
-        return DecodeCp932(bytes.data(), bytes.size());
-    return text;
+QString Decoded(QByteArrayView bytes, bool utf8) {
+    return utf8 ? QString::fromUtf8(bytes) : DecodeCp932(bytes.data(), bytes.size());
 }
 
 bool IsFileTypeWord(const Token& token) {
     if (token.quoted || token.text.isEmpty())
         return false;
     for (qsizetype k = 0; k < token.text.size(); ++k) {
-        const char16_t u = token.text[k].unicode();
-        const bool letter = (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z');
-        const bool other =
-            (u >= u'0' && u <= u'9') || u == u'.' || u == u'/' || u == u'_' || u == u'-';
+        const char u = token.text[k];
+        const bool letter = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z');
+        const bool other = (u >= '0' && u <= '9') || u == '.' || u == '/' || u == '_' || u == '-';
         if (!letter && (k == 0 || !other))
             return false;
     }
@@ -115,7 +152,20 @@ bool IsFileTypeWord(const Token& token) {
 }
 
 bool IsWord(const Token& token, const char* word) {
-    return !token.quoted && token.text == QLatin1String(word);
+    return !token.quoted && token.text == QByteArrayView(word);
+}
+
+char16_t AsciiLower(char16_t c) {
+    return c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c;
+}
+
+bool SameAsciiCaseless(QStringView a, QStringView b) {
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype k = 0; k < a.size(); ++k)
+        if (AsciiLower(a[k].unicode()) != AsciiLower(b[k].unicode()))
+            return false;
+    return true;
 }
 
 QString LineError(int line, const QString& what) {
@@ -123,23 +173,7 @@ QString LineError(int line, const QString& what) {
 }
 
 const QString QuoteOpen = QStringLiteral("引用符が閉じていません。");
-
-// The file's bytes, or its reason when it cannot be read.
-std::optional<QByteArray> ReadFileBytes(const QString& path, QString* error, qint64 limit = -1) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
-        return std::nullopt;
-    }
-    QByteArray bytes = limit < 0 ? file.readAll() : file.read(limit);
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = file.errorString();
-        return std::nullopt;
-    }
-    return bytes;
-}
+const QString NotCgats = QStringLiteral("CGATS のファイルではありません。");
 
 // The three fields of each system a set may take, in the order they are looked for.
 struct SystemFields {
@@ -166,7 +200,7 @@ std::optional<std::array<int, 3>> FieldPositions(const CgatsTable& table,
                                                  const SystemFields& fields) {
     std::array<int, 3> at{};
     for (int k = 0; k < 3; ++k) {
-        at[std::size_t(k)] = table.FieldIndex(QLatin1String(fields.names[std::size_t(k)]));
+        at[std::size_t(k)] = table.FieldIndex(QString::fromLatin1(fields.names[std::size_t(k)]));
         if (at[std::size_t(k)] < 0)
             return std::nullopt;
     }
@@ -182,14 +216,18 @@ std::optional<double> WholeNumber(const QString& text) {
     return value;
 }
 
+// The field the items come from: SAMPLE_NAME, else SAMPLE_ID; -1 when there is neither.
+int ItemField(const CgatsTable& table) {
+    const int name = table.FieldIndex(u"SAMPLE_NAME");
+    return name >= 0 ? name : table.FieldIndex(u"SAMPLE_ID");
+}
+
 // The sets of a table as rows of the spreadsheet import: column 1 the item, 2 the system's
 // type name, 3 to 5 the values.
 class CgatsRows : public SheetReader {
 public:
     explicit CgatsRows(const CgatsTable& table) : table_(table) {
-        item_ = table.FieldIndex(QStringLiteral("SAMPLE_NAME"));
-        if (item_ < 0)
-            item_ = table.FieldIndex(QStringLiteral("SAMPLE_ID"));
+        item_ = ItemField(table);
         for (const SystemFields& fields : ReadOrder)
             if (const auto at = FieldPositions(table, fields))
                 systems_.push_back({fields.system, *at});
@@ -197,11 +235,11 @@ public:
     }
 
     QString CellText(int row, int column) const override {
-        if (row < 1 || std::size_t(row) > table_.sets.size())
+        if (row < 1 || row > table_.SetCount())
             return {};
-        const QStringList& set = table_.sets[std::size_t(row - 1)];
+        const int set = row - 1;
         if (column == 1)
-            return item_ >= 0 && item_ < set.size() ? set[item_] : QString();
+            return item_ >= 0 ? table_.Value(set, item_) : QString();
         const Chosen* chosen = ChosenSystem(set);
         if (!chosen)
             return {};
@@ -209,7 +247,7 @@ public:
             return SystemDataLabel(chosen->system);
         if (column < 3 || column > 5)
             return {};
-        return ValueText(chosen->system, set[chosen->at[std::size_t(column - 3)]]);
+        return ValueText(chosen->system, table_.Value(set, chosen->at[std::size_t(column - 3)]));
     }
 
 private:
@@ -218,12 +256,12 @@ private:
         std::array<int, 3> at;
     };
 
-    const Chosen* ChosenSystem(const QStringList& set) const {
-        if (set.size() != table_.fields.size())
+    const Chosen* ChosenSystem(int set) const {
+        if (!table_.Complete(set))
             return nullptr;
         for (const Chosen& chosen : systems_)
             for (int k : chosen.at)
-                if (!set[k].isEmpty())
+                if (table_.HasValue(set, k))
                     return &chosen;
         return nullptr;
     }
@@ -271,6 +309,217 @@ QString TrimmedEnd(const QString& text) {
 
 } // namespace
 
+// Reads the first table of a CGATS text (see ParseCgats).
+class CgatsParser {
+public:
+    explicit CgatsParser(TextLines::Source source)
+        : lines_(TextLines::Limited(std::move(source), CgatsReadLimit, &tooBig_)) {}
+
+    // readFailure gives the reason when the source fails.
+    CgatsRead Read(const std::function<QString()>& readFailure) {
+        for (;;) {
+            switch (lines_.Next()) {
+            case TextLines::Outcome::Line:
+                break;
+            case TextLines::Outcome::End:
+                out_.error = MissingPart();
+                return std::move(out_);
+            case TextLines::Outcome::TooLong:
+                out_.error = LineTooLongReason(lines_.number());
+                return std::move(out_);
+            case TextLines::Outcome::Failed:
+                out_.error = tooBig_ ? QStringLiteral("最初の表が %1 MiB を超えています。")
+                                           .arg(CgatsReadLimit / (1024 * 1024))
+                                     : readFailure();
+                return std::move(out_);
+            }
+            if (lines_.openQuote()) {
+                out_.error = LineError(lines_.number(), QuoteOpen);
+                return std::move(out_);
+            }
+            if (!Take()) {
+                if (out_.ok())
+                    Finish();
+                return std::move(out_);
+            }
+        }
+    }
+
+private:
+    enum class Part { Start, Header, Format, Data };
+
+    // Takes a line of tokens; false when reading ends here (error tells whether well).
+    bool Take() {
+        const std::vector<Token>& tokens = lines_.tokens();
+        CgatsTable& table = out_.table;
+        switch (part_) {
+        case Part::Start:
+            if (!IsFileTypeWord(tokens[0])) {
+                out_.error = NotCgats;
+                return false;
+            }
+            table.fileType = QString::fromLatin1(tokens[0].text);
+            part_ = Part::Header;
+            return true;
+        case Part::Header:
+            if (IsWord(tokens[0], "BEGIN_DATA_FORMAT")) {
+                fields_.clear();
+                formatBytes_ = 0;
+                part_ = Part::Format;
+                for (std::size_t k = 1; k < tokens.size() && part_ == Part::Format; ++k)
+                    if (!TakeField(tokens[k]))
+                        return false;
+                return true;
+            }
+            if (IsWord(tokens[0], "BEGIN_DATA")) {
+                if (!formatRead_) {
+                    out_.error = LineError(lines_.number(),
+                                           QStringLiteral("BEGIN_DATA_FORMAT の前に BEGIN_DATA "
+                                                          "があります。"));
+                    return false;
+                }
+                BeginData();
+                part_ = Part::Data;
+                return true;
+            }
+            TakeKeyword(tokens);
+            return true;
+        case Part::Format:
+            for (const Token& token : tokens)
+                if (!TakeField(token) || part_ != Part::Format)
+                    return out_.ok();
+            return true;
+        case Part::Data:
+            if (IsWord(tokens[0], "END_DATA"))
+                return false;
+            return TakeSet(tokens);
+        }
+        return false;
+    }
+
+    // A token of the data format: a field, or its end.
+    bool TakeField(const Token& token) {
+        if (IsWord(token, "END_DATA_FORMAT")) {
+            part_ = Part::Header;
+            formatRead_ = true;
+            return true;
+        }
+        formatBytes_ += token.text.size() + 1;
+        if (formatBytes_ > CgatsFormatLimit) {
+            out_.error = LineError(
+                lines_.number(),
+                QStringLiteral("データ形式が長すぎます（%1 バイトまで）。").arg(CgatsFormatLimit));
+            return false;
+        }
+        fields_.push_back(token.text.toByteArray());
+        return true;
+    }
+
+    // A header line: a keyword and its value, the tokens after it joined by blanks. They
+    // are kept up to the first that does not fit, none after it.
+    void TakeKeyword(const std::vector<Token>& tokens) {
+        if (keywordBytes_ > CgatsKeywordBytes)
+            return;
+        keywordBytes_ += 2 * CgatsEntryCost + qsizetype(tokens.size());
+        for (const Token& token : tokens)
+            keywordBytes_ += token.text.size();
+        if (keywordBytes_ > CgatsKeywordBytes)
+            return;
+        QByteArray value;
+        for (std::size_t k = 1; k < tokens.size(); ++k) {
+            if (k > 1)
+                value += ' ';
+            value += tokens[k].text;
+        }
+        keywords_.emplace_back(tokens[0].text.toByteArray(), std::move(value));
+    }
+
+    // The data begins: the fields whose values are kept are known. The names are taken as
+    // Latin-1 until the encoding is known; only ASCII letters are compared.
+    void BeginData() {
+        CgatsTable& table = out_.table;
+        table.fields.clear();
+        for (const QByteArray& field : fields_)
+            table.fields.append(QString::fromLatin1(field));
+        item_ = ItemField(table);
+        std::vector<int>& kept = table.kept_;
+        kept.clear();
+        if (item_ >= 0)
+            kept.push_back(item_);
+        for (const SystemFields& fields : ReadOrder)
+            if (const auto at = FieldPositions(table, fields))
+                kept.insert(kept.end(), at->begin(), at->end());
+        std::sort(kept.begin(), kept.end());
+        kept.erase(std::unique(kept.begin(), kept.end()), kept.end());
+    }
+
+    // A data line: its kept values, missing ones empty; false when it is refused or when it
+    // is the set after a document's worth.
+    bool TakeSet(const std::vector<Token>& tokens) {
+        CgatsTable& table = out_.table;
+        const std::vector<int>& kept = table.kept_;
+        std::size_t slot = 0;
+        for (; slot < kept.size() && std::size_t(kept[slot]) < tokens.size(); ++slot) {
+            const int field = kept[slot];
+            QByteArrayView value = tokens[std::size_t(field)].text;
+            if (field == item_) {
+                value = value.first(std::min(value.size(), CgatsItemBytes));
+            } else if (value.size() > CgatsValueLimit) {
+                out_.error = LineError(lines_.number(), table.fields[field] + QStringLiteral(": ") +
+                                                            QStringLiteral("値が長すぎます（%1 "
+                                                                           "バイトまで）。")
+                                                                .arg(CgatsValueLimit));
+                return false;
+            }
+            table.values_.append(value);
+            table.valueEnds_.push_back(quint32(table.values_.size()));
+        }
+        for (; slot < kept.size(); ++slot)
+            table.valueEnds_.push_back(quint32(table.values_.size()));
+        table.complete_.push_back(tokens.size() == fields_.size());
+        table.setLines.push_back(lines_.number());
+        return table.SetCount() <= RecordCapacity;
+    }
+
+    // The table is whole: its texts in the encoding of the lines read.
+    void Finish() {
+        CgatsTable& table = out_.table;
+        table.utf8_ = lines_.utf8();
+        table.fields.clear();
+        for (const QByteArray& field : fields_)
+            table.fields.append(Decoded(field, table.utf8_));
+        for (const auto& [name, value] : keywords_)
+            table.keywords.append({Decoded(name, table.utf8_), Decoded(value, table.utf8_)});
+    }
+
+    // Why a text that ended before its first table did was no table.
+    QString MissingPart() const {
+        switch (part_) {
+        case Part::Start:
+            return NotCgats;
+        case Part::Header:
+            return formatRead_ ? QStringLiteral("BEGIN_DATA がありません。")
+                               : QStringLiteral("BEGIN_DATA_FORMAT がありません。");
+        case Part::Format:
+            return QStringLiteral("END_DATA_FORMAT がありません。");
+        case Part::Data:
+            return QStringLiteral("END_DATA がありません。");
+        }
+        return {};
+    }
+
+    bool tooBig_ = false;
+    CgatsLines lines_;
+    CgatsRead out_;
+    Part part_ = Part::Start;
+    bool formatRead_ = false;
+    std::vector<QByteArray> fields_;
+    qsizetype formatBytes_ = 0;
+    std::vector<std::pair<QByteArray, QByteArray>> keywords_;
+    qsizetype keywordBytes_ = 0;
+    int item_ = -1;
+};
+
 QString CgatsTable::Keyword(const QString& name) const {
     for (const auto& [key, value] : keywords)
         if (key == name)
@@ -278,25 +527,38 @@ QString CgatsTable::Keyword(const QString& name) const {
     return {};
 }
 
-int CgatsTable::FieldIndex(const QString& name) const {
+int CgatsTable::FieldIndex(QStringView name) const {
     for (int k = 0; k < fields.size(); ++k)
-        if (fields[k].compare(name, Qt::CaseInsensitive) == 0)
+        if (SameAsciiCaseless(fields[k], name))
             return k;
     return -1;
 }
 
+QByteArrayView CgatsTable::RawValue(int set, int field) const {
+    const auto slot = std::find(kept_.begin(), kept_.end(), field);
+    if (slot == kept_.end())
+        return {};
+    const std::size_t at = std::size_t(set) * kept_.size() + std::size_t(slot - kept_.begin());
+    const quint32 begin = at == 0 ? 0 : valueEnds_[at - 1];
+    return QByteArrayView(values_).sliced(begin, valueEnds_[at] - begin);
+}
+
+QString CgatsTable::Value(int set, int field) const {
+    return Decoded(RawValue(set, field), utf8_);
+}
+
 bool IsCgatsText(QByteArrayView bytes) {
-    const QString text = DecodeCgats(bytes);
-    CgatsLines lines(text);
+    CgatsLines lines(TextLines::FromBytes(bytes));
     bool typeSeen = false;
-    while (lines.Next()) {
-        if (lines.tokens.empty())
+    while (lines.Next() == TextLines::Outcome::Line) {
+        const std::vector<Token>& tokens = lines.tokens();
+        if (tokens.empty())
             continue;
         if (!typeSeen) {
-            if (!IsFileTypeWord(lines.tokens[0]))
+            if (!IsFileTypeWord(tokens[0]))
                 return false;
             typeSeen = true;
-        } else if (IsWord(lines.tokens[0], "BEGIN_DATA_FORMAT")) {
+        } else if (IsWord(tokens[0], "BEGIN_DATA_FORMAT")) {
             return true;
         }
     }
@@ -304,129 +566,37 @@ bool IsCgatsText(QByteArrayView bytes) {
 }
 
 bool IsCgatsFile(const QString& path) {
-    // The first token decides most files from their first bytes; only text that starts
-    // like CGATS is read whole.
-    const std::optional<QByteArray> head = ReadFileBytes(path, nullptr, 65536);
-    if (!head)
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QString text = DecodeCgats(*head);
-    CgatsLines lines(text);
-    while (lines.Next())
-        if (!lines.tokens.empty()) {
-            if (!IsFileTypeWord(lines.tokens[0]))
-                return false;
-            break;
-        }
-    const std::optional<QByteArray> whole = ReadFileBytes(path, nullptr);
-    return whole && IsCgatsText(*whole);
+    QByteArray head = file.read(CgatsDetectBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    if (head.size() > CgatsDetectBytes) {
+        // The file goes on: its last line here may be cut short.
+        head.truncate(CgatsDetectBytes);
+        const qsizetype end = std::max(head.lastIndexOf('\n'), head.lastIndexOf('\r'));
+        head.truncate(end + 1);
+    }
+    return IsCgatsText(head);
 }
 
 CgatsRead ParseCgats(QByteArrayView bytes) {
-    CgatsRead out;
-    CgatsTable& table = out.table;
-    const QString text = DecodeCgats(bytes);
-    CgatsLines lines(text);
-    enum class Part { Start, Header, Format, Data } part = Part::Start;
-    bool formatRead = false;
-    while (lines.Next()) {
-        if (lines.openQuote) {
-            out.error = LineError(lines.number, QuoteOpen);
-            return out;
-        }
-        const std::vector<Token>& tokens = lines.tokens;
-        if (tokens.empty())
-            continue;
-        switch (part) {
-        case Part::Start:
-            if (!IsFileTypeWord(tokens[0])) {
-                out.error = QStringLiteral("CGATS のファイルではありません。");
-                return out;
-            }
-            table.fileType = tokens[0].text;
-            part = Part::Header;
-            break;
-        case Part::Header:
-            if (IsWord(tokens[0], "BEGIN_DATA_FORMAT")) {
-                table.fields.clear();
-                part = Part::Format;
-                for (std::size_t k = 1; k < tokens.size() && part == Part::Format; ++k) {
-                    if (IsWord(tokens[k], "END_DATA_FORMAT")) {
-                        part = Part::Header;
-                        formatRead = true;
-                    } else {
-                        table.fields.append(tokens[k].text);
-                    }
-                }
-            } else if (IsWord(tokens[0], "BEGIN_DATA")) {
-                if (!formatRead) {
-                    out.error = LineError(lines.number,
-                                          QStringLiteral("BEGIN_DATA_FORMAT の前に BEGIN_DATA "
-                                                         "があります。"));
-                    return out;
-                }
-                part = Part::Data;
-            } else {
-                QStringList value;
-                for (std::size_t k = 1; k < tokens.size(); ++k)
-                    value.append(tokens[k].text);
-                table.keywords.append({tokens[0].text, value.join(u' ')});
-            }
-            break;
-        case Part::Format:
-            for (const Token& token : tokens) {
-                if (IsWord(token, "END_DATA_FORMAT")) {
-                    part = Part::Header;
-                    formatRead = true;
-                    break;
-                }
-                table.fields.append(token.text);
-            }
-            break;
-        case Part::Data:
-            if (IsWord(tokens[0], "END_DATA"))
-                return out;
-            {
-                QStringList set;
-                set.reserve(qsizetype(tokens.size()));
-                for (const Token& token : tokens)
-                    set.append(token.text);
-                table.sets.push_back(std::move(set));
-                table.setLines.push_back(lines.number);
-            }
-            break;
-        }
-    }
-    switch (part) {
-    case Part::Start:
-        out.error = QStringLiteral("CGATS のファイルではありません。");
-        break;
-    case Part::Header:
-        out.error = formatRead ? QStringLiteral("BEGIN_DATA がありません。")
-                               : QStringLiteral("BEGIN_DATA_FORMAT がありません。");
-        break;
-    case Part::Format:
-        out.error = QStringLiteral("END_DATA_FORMAT がありません。");
-        break;
-    case Part::Data:
-        out.error = QStringLiteral("END_DATA がありません。");
-        break;
-    }
-    return out;
+    return CgatsParser(TextLines::FromBytes(bytes)).Read([] { return QString(); });
 }
 
 CgatsRead ReadCgatsFile(const QString& path) {
-    QString error;
-    const std::optional<QByteArray> bytes = ReadFileBytes(path, &error);
-    if (!bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         CgatsRead out;
-        out.error = error;
+        out.error = file.errorString();
         return out;
     }
-    return ParseCgats(*bytes);
+    return CgatsParser(TextLines::FromDevice(file)).Read([&file] { return file.errorString(); });
 }
 
 QString CgatsRefusal(const CgatsTable& table) {
-    if (table.sets.size() > std::size_t(RecordCapacity))
+    if (table.SetCount() > RecordCapacity)
         return MessageTooManyRecords;
     for (const SystemFields& fields : ReadOrder)
         if (FieldPositions(table, fields))
@@ -442,11 +612,9 @@ int CgatsRgbScale(const CgatsTable& table) {
     if (!at)
         return 255;
     bool fraction = false;
-    for (const QStringList& set : table.sets)
+    for (int set = 0; set < table.SetCount(); ++set)
         for (int k : *at) {
-            if (k >= set.size())
-                continue;
-            const std::optional<double> value = WholeNumber(set[k]);
+            const std::optional<double> value = WholeNumber(table.Value(set, k));
             if (!value)
                 continue;
             if (*value > 100)
@@ -463,7 +631,7 @@ ImportResult ImportCgats(const CgatsTable& table, const DisplayParams& params,
                          const DisplayRgb& rgb,
                          const std::function<void(int, int, const ImportedRow&)>& progress) {
     const CgatsRows rows(table);
-    return ImportRows(rows, 1, 1, int(table.sets.size()), params, rgb, progress);
+    return ImportRows(rows, 1, 1, table.SetCount(), params, rgb, progress);
 }
 
 QByteArray CgatsText(std::span<const ColorRecord> entries, const QDateTime& created,

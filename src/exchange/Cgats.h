@@ -5,6 +5,7 @@
 // import's rows, and writing a document as one table.
 #include "AtomicWrite.h"
 #include "ImportRows.h"
+#include "TextLines.h"
 
 #include <QByteArrayView>
 #include <QDateTime>
@@ -26,18 +27,39 @@ inline const QString MessageCgatsSpectralOnly =
 inline const QString MessageCgatsNoColorFields =
     QStringLiteral("このファイルには XYZ、L*a*b*、RGB のいずれの値もありません。");
 
-// The first data table of a CGATS file.
-struct CgatsTable {
+// The first data table of a CGATS file. The sets' values are kept only in the fields the
+// import reads (SAMPLE_NAME, SAMPLE_ID and the colour fields of ImportCgats), as the file's
+// bytes, and decoded when asked for.
+class CgatsTable {
+public:
     QString fileType;                            // the first token: "CGATS.17", "CTI3" …
     QList<std::pair<QString, QString>> keywords; // header lines in order: name and value
     QStringList fields;                          // the data format's field names
-    std::vector<QStringList> sets;               // the data lines' values, unquoted
     std::vector<int> setLines;                   // the file line of each set
 
     // The value of the first header line of that name; empty when there is none.
     QString Keyword(const QString& name) const;
-    // The position of a field, names compared without letter case; -1 when absent.
-    int FieldIndex(const QString& name) const;
+    // The position of a field, names compared without regard to the case of ASCII letters;
+    // -1 when absent.
+    int FieldIndex(QStringView name) const;
+
+    int SetCount() const { return int(setLines.size()); }
+    // Whether set n (from 0) holds one value for each field.
+    bool Complete(int set) const { return complete_[std::size_t(set)]; }
+    // The value of set n in a field the import reads; empty when the set has no value
+    // there, and in any other field.
+    QString Value(int set, int field) const;
+    bool HasValue(int set, int field) const { return !RawValue(set, field).isEmpty(); }
+
+private:
+    friend class CgatsParser;
+    QByteArrayView RawValue(int set, int field) const;
+
+    bool utf8_ = true;
+    std::vector<int> kept_;          // the fields whose values are kept, in file order
+    QByteArray values_;              // their values, set after set
+    std::vector<quint32> valueEnds_; // where each kept value of each set ends in values_
+    std::vector<bool> complete_;
 };
 
 struct CgatsRead {
@@ -46,19 +68,38 @@ struct CgatsRead {
     bool ok() const { return error.isEmpty(); }
 };
 
+// The bytes a first table may take, from the start of the file to its END_DATA line.
+inline constexpr qint64 CgatsReadLimit = qint64(512) * 1024 * 1024;
+// The start of a file that tells CGATS from other files.
+inline constexpr qsizetype CgatsDetectBytes = 64 * 1024;
+// The longest value of a colour field, and the bytes kept of an item: more than the
+// ItemTextLimit bytes an item keeps, in either encoding.
+inline constexpr qsizetype CgatsValueLimit = 128;
+inline constexpr qsizetype CgatsItemBytes = 4 * 80;
+// The keywords kept (their bytes, and CgatsEntryCost for each), and the longest data format
+// (its field names' bytes, and one for each).
+inline constexpr qsizetype CgatsKeywordBytes = 1024 * 1024;
+inline constexpr qsizetype CgatsEntryCost = 64;
+inline constexpr qsizetype CgatsFormatLimit = 1024 * 1024;
+
 // Whether the bytes are CGATS text: the first token (after blank and comment lines) is a
 // bare word naming the file type ("CGATS.17", "CTI3", "IT8.7/2", "ECI2002" …: a letter,
 // then letters, digits, ".", "/", "_" or "-"), and a later line starts with
 // BEGIN_DATA_FORMAT. Workbooks (zip or compound-file bytes) never pass the first test.
 bool IsCgatsText(QByteArrayView bytes);
-// The same for a file; false when it cannot be read.
+// The same for the first CgatsDetectBytes of a file (the line cut there left out); false
+// when the file cannot be read.
 bool IsCgatsFile(const QString& path);
 
 // Reads the header keywords, the data format and the data lines up to END_DATA of the
-// first table; a later table is not read. UTF-8 (a leading byte order mark skipped), or
-// code page 932 when the bytes are not UTF-8. Lines end in CR LF, LF or CR; "#" outside a
-// quoted string starts a comment; a quoted string keeps its blanks and reads "" as one
-// quote. Each data line is one set.
+// first table, line by line; a later table is not read. Lines end in CR LF, LF or CR and
+// hold at most TextLineLimit bytes; "#" outside a quoted string starts a comment; a quoted
+// string keeps its blanks and reads "" as one quote. Each data line is one set; reading
+// stops at the set after RecordCapacity, which CgatsRefusal refuses. The text is UTF-8 (a
+// leading byte order mark skipped) when every line read is, else code page 932. Keywords
+// from the first past CgatsKeywordBytes on are read but not kept; a data format past
+// CgatsFormatLimit, or a colour value past CgatsValueLimit bytes, refuses the file naming
+// its line, and a first table that does not end within CgatsReadLimit bytes refuses it too.
 CgatsRead ParseCgats(QByteArrayView bytes);
 // The same for a file; a file that cannot be read gives its reason.
 CgatsRead ReadCgatsFile(const QString& path);

@@ -1,5 +1,6 @@
 #include "ImportRows.h"
 
+#include "Cp932.h"
 #include "ListLines.h"
 #include "RecordList.h"
 #include "TextFunctions.h"
@@ -44,7 +45,9 @@ ImportedRow ImportRow(const SheetReader& sheet, int row, int column, const Displ
     ImportedRow out;
     out.rgb = rgb;
     ColorRecord& entry = out.record;
-    entry.ItemText = sheet.CellText(row, column);
+    // Cut as a typed item is, so that the blanks after it end it for the lists and the search.
+    const QString item = sheet.CellText(row, column);
+    entry.ItemText = item.left(Cp932PrefixLength(item, ItemTextLimit));
     const QString type = NarrowText(sheet.CellText(row, column + 1));
     const std::optional<ColorSystem> system = SystemFromTypeText(type);
     // A type that is no name but reads as a number up to 5 counts when that number rounds

@@ -41,7 +41,8 @@ struct ImportedRow {
 };
 
 // Row r of the sheet from column c on: item, type and three values through the one display
-// request in params (its ActiveSystem is the row's). rgb is the display colour before the
+// request in params (its ActiveSystem is the row's). The item is cut to ItemTextLimit bytes
+// as a typed one is. rgb is the display colour before the
 // row, kept when the row is shown nothing (a gamma of 0 or below).
 ImportedRow ImportRow(const SheetReader& sheet, int row, int column, const DisplayParams& params,
                       const DisplayRgb& rgb);

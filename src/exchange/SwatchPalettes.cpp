@@ -2,6 +2,7 @@
 
 #include "ListLines.h"
 #include "TextFunctions.h"
+#include "TextLines.h"
 #include "Translate.h"
 
 #include <QFile>
@@ -231,6 +232,10 @@ std::optional<Swatch> AseSwatch(BigEndianReader& body, QString* error) {
     return swatch;
 }
 
+QString NotGpl() {
+    return Tr("GIMP のパレットではありません（先頭に「GIMP Palette」の行がありません）。");
+}
+
 bool StartsWithGplHeader(QByteArrayView bytes) {
     if (bytes.startsWith(Utf8Bom))
         bytes = bytes.sliced(Utf8Bom.size());
@@ -263,6 +268,59 @@ public:
 private:
     const std::vector<Swatch>& swatches_;
 };
+
+// A GIMP palette's lines (see DecodeGpl); readFailure gives the reason when the source
+// fails. Reading stops at the colour after a document's worth.
+SwatchPalette ReadGpl(TextLines::Source source, const std::function<QString()>& readFailure) {
+    TextLines lines(std::move(source), LineEnds::Lf, EmptyLines::Skipped);
+    SwatchPalette palette;
+    bool headed = false;
+    bool named = false;
+    for (;;) {
+        switch (lines.Next()) {
+        case TextLines::Outcome::Line:
+            break;
+        case TextLines::Outcome::End:
+            return headed ? palette : Unreadable(NotGpl());
+        case TextLines::Outcome::TooLong:
+            return Unreadable(LineTooLongReason(lines.number()));
+        case TextLines::Outcome::Failed:
+            return Unreadable(readFailure());
+        }
+        if (!headed) {
+            if (lines.number() != 1 || !StartsWithGplHeader(lines.line()))
+                return Unreadable(NotGpl());
+            headed = true;
+            continue;
+        }
+        const QString text = QString::fromUtf8(lines.line());
+        const QStringView line = QStringView(text).trimmed();
+        if (line.isEmpty() || line.startsWith(u'#') ||
+            IsKeywordLine(line, QLatin1String("Columns:")))
+            continue;
+        if (IsKeywordLine(line, QLatin1String("Name:"))) {
+            if (!named)
+                palette.title = line.mid(5).trimmed().toString();
+            named = true;
+            continue;
+        }
+        if (palette.swatches.size() >= std::size_t(RecordCapacity))
+            return TooMany();
+        // Three words, then the name: the rest of the line.
+        Swatch swatch;
+        QStringView rest = line;
+        for (QString& value : swatch.values) {
+            rest = rest.trimmed();
+            qsizetype end = 0;
+            while (end < rest.size() && !rest[end].isSpace())
+                ++end;
+            value = rest.left(end).toString();
+            rest = rest.mid(end);
+        }
+        swatch.name = rest.trimmed().toString();
+        palette.swatches.push_back(std::move(swatch));
+    }
+}
 
 } // namespace
 
@@ -479,41 +537,7 @@ SwatchPalette DecodeAse(QByteArrayView bytes) {
 }
 
 SwatchPalette DecodeGpl(QByteArrayView bytes) {
-    if (!StartsWithGplHeader(bytes))
-        return Unreadable(
-            Tr("GIMP のパレットではありません（先頭に「GIMP Palette」の行がありません）。"));
-    const QString text = QString::fromUtf8(bytes);
-    SwatchPalette palette;
-    bool named = false;
-    const QList<QStringView> lines = QStringView(text).split(u'\n');
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QStringView line = lines[i].trimmed();
-        if (line.isEmpty() || line.startsWith(u'#') ||
-            IsKeywordLine(line, QLatin1String("Columns:")))
-            continue;
-        if (IsKeywordLine(line, QLatin1String("Name:"))) {
-            if (!named)
-                palette.title = line.mid(5).trimmed().toString();
-            named = true;
-            continue;
-        }
-        if (palette.swatches.size() >= std::size_t(RecordCapacity))
-            return TooMany();
-        // Three words, then the name: the rest of the line.
-        Swatch swatch;
-        QStringView rest = line;
-        for (QString& value : swatch.values) {
-            rest = rest.trimmed();
-            qsizetype end = 0;
-            while (end < rest.size() && !rest[end].isSpace())
-                ++end;
-            value = rest.left(end).toString();
-            rest = rest.mid(end);
-        }
-        swatch.name = rest.trimmed().toString();
-        palette.swatches.push_back(std::move(swatch));
-    }
-    return palette;
+    return ReadGpl(TextLines::FromBytes(bytes), [] { return QString(); });
 }
 
 bool IsPaletteFile(const QString& path) {
@@ -529,28 +553,31 @@ bool IsPaletteFile(const QString& path) {
 
 SwatchPalette ReadPaletteFile(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return Unreadable(file.errorString());
     if (file.size() > PaletteFileLimit)
         return Unreadable(
             Tr("ファイルが %1 MiB を超えています（%2 色のパレットはそれより小さくなります）。")
                 .arg(PaletteFileLimit / (1024 * 1024))
                 .arg(RecordCapacity));
-    const QByteArray bytes = file.read(PaletteFileLimit + 1);
+    const QByteArray head = file.read(Utf8Bom.size() + GplHeader.size());
     if (file.error() != QFileDevice::NoError)
         return Unreadable(file.errorString());
-    if (bytes.startsWith(AseSignature))
-        return DecodeAse(bytes);
-    if (StartsWithGplHeader(bytes))
-        return DecodeGpl(bytes);
-    switch (PaletteFormatOfPath(path)) {
-    case PaletteFormat::Ase:
-        return DecodeAse(bytes);
-    case PaletteFormat::Gpl:
-        return DecodeGpl(bytes);
-    default:
+    PaletteFormat format = head.startsWith(AseSignature) ? PaletteFormat::Ase
+                           : StartsWithGplHeader(head)   ? PaletteFormat::Gpl
+                                                         : PaletteFormatOfPath(path);
+    if (format != PaletteFormat::Ase && format != PaletteFormat::Gpl)
         return Unreadable(Tr("スウォッチのパレット（.ase、.gpl）ではありません。"));
+    // A GIMP palette is read line by line; an .ase file, within the size limit, whole.
+    if (format == PaletteFormat::Gpl) {
+        if (!file.seek(0))
+            return Unreadable(file.errorString());
+        return ReadGpl(TextLines::FromDevice(file), [&file] { return file.errorString(); });
     }
+    const QByteArray bytes = head + file.read(PaletteFileLimit + 1 - head.size());
+    if (file.error() != QFileDevice::NoError)
+        return Unreadable(file.errorString());
+    return DecodeAse(bytes);
 }
 
 ImportResult ImportSwatches(const SwatchPalette& palette, const DisplayParams& params,

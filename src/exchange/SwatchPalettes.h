@@ -96,15 +96,16 @@ SwatchPalette DecodeAse(QByteArrayView bytes);
 
 // A GIMP palette: "GIMP Palette" on the first line; "Name:", "Columns:", comment ("#") and
 // blank lines are not colours; on every other line the first three words are R, G and B
-// and the rest of the line is the name. LF or CR LF line ends, UTF-8.
+// and the rest of the line is the name. LF or CR LF line ends, lines of at most
+// TextLineLimit bytes, UTF-8. Read line by line, up to the colour after a document's worth.
 SwatchPalette DecodeGpl(QByteArrayView bytes);
 
 // Whether a file is a palette this program reads: told by its first bytes ("ASEF", or the
 // "GIMP Palette" line), else by a name ending in .ase or .gpl.
 bool IsPaletteFile(const QString& path);
 
-// Reads a palette file, .ase or .gpl as its first bytes say (else as its name says). Files
-// past PaletteFileLimit bytes are refused unread.
+// Reads a palette file, .ase or .gpl as its first bytes say (else as its name says): a .gpl
+// line by line, an .ase whole. Files past PaletteFileLimit bytes are refused unread.
 inline constexpr qint64 PaletteFileLimit = 64 * 1024 * 1024;
 SwatchPalette ReadPaletteFile(const QString& path);
 

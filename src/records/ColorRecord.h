@@ -41,6 +41,10 @@ private:
 };
 
 inline constexpr int ItemTextWidth = 81;
+// Bytes of an item text in its stored form (code page 932, two for a full-width character),
+// typed or imported: the text fits its 81-byte field whole, and the two blanks left over end
+// it where the lists and the search look for its end.
+inline constexpr int ItemTextLimit = 79;
 inline constexpr int ValueTextWidth = 10;
 inline constexpr int HexTextWidth = 6;
 inline constexpr int LineEndWidth = 2;

@@ -85,6 +85,20 @@ QString DecodeCp932(const char* bytes, qsizetype size) {
     return out;
 }
 
+qsizetype Cp932PrefixLength(QStringView text, int limit) {
+    const auto* chars = reinterpret_cast<const char16_t*>(text.data());
+    int bytes = 0;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        unsigned char encoded[2];
+        bytes += EncodeChar(chars[i], encoded);
+        if (bytes > limit)
+            break;
+        i += IsSurrogatePair(chars, text.size(), i) ? 2 : 1;
+    }
+    return i;
+}
+
 void EncodeCp932Field(const char16_t* chars, qsizetype count, char* field, int width) {
     int pos = 0;
     for (qsizetype i = 0; i < count && pos < width; ++i) {

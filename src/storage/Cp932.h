@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 namespace hueloom {
 
@@ -16,6 +17,10 @@ QString DecodeCp932(const char* bytes, qsizetype size);
 inline QString DecodeCp932(const QByteArray& bytes) {
     return DecodeCp932(bytes.constData(), bytes.size());
 }
+
+// The length of the longest start of a text whose code page 932 form takes at most limit
+// bytes (a surrogate pair, one "?", is never cut in half).
+qsizetype Cp932PrefixLength(QStringView text, int limit);
 
 // Writes the characters into a field of exactly width bytes, filling the rest with blanks
 // (0x20). A double-byte character that would cross the end of the field is left out,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TextFunctions.h"
 #include "TransferRange.h"
 
 #include <QString>
@@ -56,9 +57,14 @@ class Dialogs {
 public:
     virtual ~Dialogs() = default;
 
-    // A message box; closing it counts as Cancel (No for Yes/No).
-    virtual MessageAnswer message(QWidget* parent, const QString& text, const QString& title,
-                                  MessageButtons buttons = MessageButtons::Ok) = 0;
+    // A message box; closing it counts as Cancel (No for Yes/No). Its text and title are
+    // shown with their control characters as "?" and their line breaks kept, whatever put
+    // them into the message (a swatch's name, a library's reason, a path).
+    MessageAnswer message(QWidget* parent, const QString& text, const QString& title,
+                          MessageButtons buttons = MessageButtons::Ok) {
+        return showMessage(parent, PrintableText(text, LineBreaks::Kept),
+                           PrintableText(title, LineBreaks::Kept), buttons);
+    }
 
     // The chosen path, or nothing when the dialog was cancelled.
     virtual std::optional<QString> openFile(QWidget* parent, const FileRequest& request) = 0;
@@ -81,6 +87,11 @@ public:
     // Starts a program with these arguments, each passed as it is (no shell); false when it
     // could not be started.
     virtual bool startProgram(const QString& program, const QStringList& arguments) = 0;
+
+protected:
+    // Shows a message box whose texts are printable already.
+    virtual MessageAnswer showMessage(QWidget* parent, const QString& text, const QString& title,
+                                      MessageButtons buttons) = 0;
 };
 
 // The Qt name filters of a pipe-form filter ("hl Files (*.hl)|*.hl|…" → "hl Files (*.hl)", …;

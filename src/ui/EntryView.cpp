@@ -4,26 +4,6 @@
 
 namespace hueloom {
 
-namespace {
-
-// The length of the longest start of a text whose stored form takes at most limit bytes.
-qsizetype StoredPrefixLength(const QString& text, int limit) {
-    int bytes = 0;
-    qsizetype i = 0;
-    while (i < text.size()) {
-        const qsizetype n =
-            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2
-                                                                                             : 1;
-        bytes += int(EncodeCp932(text.mid(i, n)).size());
-        if (bytes > limit)
-            break;
-        i += n;
-    }
-    return i;
-}
-
-} // namespace
-
 void EntryView::GoToEntry(bool loadCorrections) {
     SessionState& s = c_.model.session();
     const int count = c_.model.RecordCount();
@@ -194,7 +174,7 @@ void EntryView::Clear_All() {
 }
 
 void EntryView::ItemTextChanged(const QString& text) {
-    const qsizetype fits = StoredPrefixLength(text, ItemTextLimit);
+    const qsizetype fits = Cp932PrefixLength(text, ItemTextLimit);
     if (fits == text.size())
         return;
     c_.TitledMessage(MessageCommentTooLong);

@@ -9,9 +9,6 @@ namespace hueloom {
 inline const QString MessageOutOfRange = QStringLiteral("データ数の範囲を越えています。");
 inline const QString MessageCommentTooLong =
     QStringLiteral("コメントが長すぎます。\r\n79字以内にしてください。");
-// Bytes of the item text in its stored form (code page 932, two for a full-width
-// character); with them the text always fits its 81-byte field whole.
-inline constexpr int ItemTextLimit = 79;
 
 // Navigation through the entries and the display of the entry on screen.
 class EntryView {

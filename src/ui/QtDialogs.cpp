@@ -62,10 +62,13 @@ QStringList NameFilters(const QString& pipeFilter) {
     return filters;
 }
 
-MessageAnswer QtDialogs::message(QWidget* parent, const QString& text, const QString& title,
-                                 MessageButtons buttons) {
-    QMessageBox box(QMessageBox::NoIcon, TranslatedMessage(title), TranslatedMessage(text),
-                    QMessageBox::NoButton, parent);
+MessageAnswer QtDialogs::showMessage(QWidget* parent, const QString& text, const QString& title,
+                                     MessageButtons buttons) {
+    QMessageBox box(QMessageBox::NoIcon, TranslatedMessage(title), {}, QMessageBox::NoButton,
+                    parent);
+    // A name or path that looks like markup is shown as it is written.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(TranslatedMessage(text));
     switch (buttons) {
     case MessageButtons::Ok:
         box.setStandardButtons(QMessageBox::Ok);

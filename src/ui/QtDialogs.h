@@ -22,8 +22,6 @@ bool InstallInterfaceLanguage(QCoreApplication& app, const QString& language);
 // Real Qt dialogs.
 class QtDialogs : public Dialogs {
 public:
-    MessageAnswer message(QWidget* parent, const QString& text, const QString& title,
-                          MessageButtons buttons) override;
     std::optional<QString> openFile(QWidget* parent, const FileRequest& request) override;
     std::optional<QString> saveFile(QWidget* parent, const FileRequest& request) override;
     std::optional<FileChoice> saveFileOfKind(QWidget* parent, const FileRequest& request) override;
@@ -32,6 +30,10 @@ public:
     void askRange(QWidget* parent, const RangeRequest& request, TransferRange& range) override;
     bool openInDesktop(const QString& path) override;
     bool startProgram(const QString& program, const QStringList& arguments) override;
+
+protected:
+    MessageAnswer showMessage(QWidget* parent, const QString& text, const QString& title,
+                              MessageButtons buttons) override;
 };
 
 } // namespace hueloom

@@ -4,6 +4,7 @@
 
 #include "DataFile.h"
 #include "Fixtures.h"
+#include "ImportRows.h"
 #include "ListLines.h"
 #include "Programs.h"
 #include "Records.h"
@@ -22,6 +23,8 @@ private slots:
     void importByContent();
     void failures_data();
     void failures();
+    void controlCharactersInMessages_data();
+    void controlCharactersInMessages();
 
 private:
     QString Path(const QString& name) const { return dir_.filePath(name); }
@@ -135,6 +138,54 @@ void TestCliPalettes::failures() {
     QVERIFY2(QString::fromUtf8(run.err).contains(message), run.err);
     QCOMPARE(ReadAll(out), QByteArray("kept"));
     QVERIFY(!QFile::exists(Path("out.ase")));
+}
+
+void TestCliPalettes::controlCharactersInMessages_data() {
+    // Whatever a file puts into a message reaches the terminal as "?": names, colour models,
+    // the file's own name. The message's line breaks stay.
+    QTest::addColumn<QString>("input"); // a fixture, or "@" and the content
+    QTest::addColumn<QString>("name");  // of the input file
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message"); // after "hueloom-cli import: PATH: "
+    QTest::newRow("title change and screen clear in an .ase")
+        << "escape-in-name.ase"
+        << "in.ase" << 2
+        << U(u"このファイルを読み込めません。 スウォッチ 1「?]0;TITLE-HIJACKED??[31mRED?[0m」"
+             u"（ブロック 1）: 色のモデル「?[2J」は読めません。\n");
+    QTest::newRow("C1 controls and a lone CR in an .ase")
+        << "escape-in-model.ase"
+        << "in.ase" << 2
+        << U(u"このファイルを読み込めません。 スウォッチ 2「c1?2Jx?back」（ブロック 3）: "
+             u"色のモデル「?2J?」は読めません。\n");
+    const QString failed = U(u"値が誤っています。確認してください。\n") +
+                           ImportFailureMessage(1, QStringLiteral("\n")) + U(u"\nスウォッチ: ");
+    QTest::newRow("title change in a .gpl") << "escape-in-name.gpl"
+                                            << "in.gpl" << 1 << failed + "?]0;T??[2Jname\n";
+    QTest::newRow("a tab and a delete") << "@GIMP Palette\n300 0 0 a\tb\x7f\r\n"
+                                        << "in.gpl" << 1 << failed + "a?b?\n";
+    QTest::newRow("escape in the file's name")
+        << "@CGATS.17\nBEGIN_DATA_FORMAT\nLAB_L LAB_A LAB_B\nEND_DATA_FORMAT\nBEGIN_DATA\n"
+        << "in\x1b[2J\x1b]0;x\x07.cgats" << 2
+        << U(u"このファイルを測定データとして読み込めません。 END_DATA がありません。\n");
+}
+
+void TestCliPalettes::controlCharactersInMessages() {
+    QFETCH(QString, input);
+    QFETCH(QString, name);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    const QString in = Path(name);
+    QVERIFY(WriteAll(in, input.startsWith(u'@') ? input.mid(1).toUtf8() : Fixture(input)));
+    const ProgramRun run = RunCli({"import", in, Path("escape.hl")});
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, exitCode);
+    QString shownPath = in;
+    for (QChar& c : shownPath)
+        if (c < u' ' || c == u'\x7f')
+            c = u'?';
+    QCOMPARE(QString::fromUtf8(run.err),
+             QStringLiteral("hueloom-cli import: ") + shownPath + QStringLiteral(": ") + message);
+    QVERIFY(!QFile::exists(Path("escape.hl")));
 }
 
 QTEST_GUILESS_MAIN(TestCliPalettes)

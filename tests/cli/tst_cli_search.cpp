@@ -30,6 +30,8 @@ private slots:
     void badUsage();
     void unreadableFile();
     void tooManyWords();
+    void importedItems_data();
+    void importedItems();
 
 private:
     QTemporaryDir dir_;
@@ -119,6 +121,50 @@ void TestCliSearch::tooManyWords() {
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.err, Utf8(u8"hueloom-cli search: 検索項目の50番目以降は無効になります\n"));
     QCOMPARE(run.out, Utf8(u8"1\t赤いりんご\n2\t青い空\n3\t赤と青\n5\t赤\n6\tred?car\n"));
+}
+
+void TestCliSearch::importedItems_data() {
+    // Items of 80 and 81 bytes, and one of 81 bytes ending in half-width letters, from every
+    // kind of import: each is cut to 79 bytes as a typed item is, so that it is listed and
+    // found.
+    QTest::addColumn<QString>("kind");
+    for (const char* kind : {"gpl", "cgats", "xlsx"})
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+void TestCliSearch::importedItems() {
+    QFETCH(QString, kind);
+    const QStringList items = {"alpha" + QString(75, u'x'), "beta" + QString(77, u'y'),
+                               U(u"い") + U(u"あ").repeated(38) + "abc"};
+    QString in = dir_.filePath("items." + kind);
+    QStringList import = {"import", in, dir_.filePath("items.hl")};
+    if (kind == "gpl") {
+        QVERIFY(WriteAll(in, ("GIMP Palette\n1 2 3 " + items.join("\n4 5 6 ") + '\n').toUtf8()));
+    } else if (kind == "cgats") {
+        QVERIFY(WriteAll(in, ("CGATS.17\nBEGIN_DATA_FORMAT\nSAMPLE_NAME RGB_R RGB_G RGB_B\n"
+                              "END_DATA_FORMAT\nBEGIN_DATA\n\"" +
+                              items.join("\" 1 2 3\n\"") + "\" 1 2 3\nEND_DATA\n")
+                                 .toUtf8()));
+    } else {
+        // A workbook written by export from entries holding the whole texts.
+        const QString document = dir_.filePath("long.hl");
+        QVERIFY(WriteDataFile(document, ListOf({Named(items[0]), Named(items[1]), Named(items[2])}))
+                    .ok);
+        const ProgramRun exported = RunCli({"export", document, in});
+        QVERIFY2(exported.finished && exported.exitCode == 0, exported.err);
+        import += {"--column", "3"};
+    }
+    const ProgramRun imported = RunCli(import);
+    QVERIFY2(imported.finished && imported.exitCode == 0, imported.err);
+
+    const QStringList cut = {items[0].left(79), items[1].left(79), items[2].left(40)};
+    const ProgramRun listed = RunCli({"list", dir_.filePath("items.hl"), "--items"});
+    QCOMPARE(QString::fromUtf8(listed.out),
+             "1." + cut[0] + "\n2." + cut[1] + "\n3." + cut[2] + "\n");
+    const ProgramRun found = RunCli({"search", dir_.filePath("items.hl"), U(u"alpha beta い")});
+    QCOMPARE(found.exitCode, 0);
+    QCOMPARE(QString::fromUtf8(found.out),
+             "1\t" + cut[0] + "\n2\t" + cut[1] + "\n3\t" + cut[2] + "\n");
 }
 
 QTEST_APPLESS_MAIN(TestCliSearch)

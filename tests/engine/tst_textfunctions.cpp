@@ -51,6 +51,8 @@ private slots:
     void systemFromTypeText();
     void prepareValueText_data();
     void prepareValueText();
+    void printableText_data();
+    void printableText();
 };
 
 void TestTextFunctions::narrowText_data() {
@@ -489,6 +491,36 @@ void TestTextFunctions::numberTextFormIsAFixedPoint() {
         QCOMPARE(NumberText(value), text);
     }
     QVERIFY(forms > 50000);
+}
+
+void TestTextFunctions::printableText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("oneLine"); // LineBreaks::Replaced
+    QTest::addColumn<QString>("message"); // LineBreaks::Kept
+    QTest::newRow("nothing to replace") << U(u"赤 (2)") << U(u"赤 (2)") << U(u"赤 (2)");
+    QTest::newRow("escape sequences") << QStringLiteral("\x1b]0;T\x07\x1b[2Jx") << "?]0;T??[2Jx"
+                                      << "?]0;T??[2Jx";
+    QTest::newRow("tab, delete, C1 controls")
+        << QStringLiteral("a\tb\x7f") + QChar(0x9b) + QChar(0x85) << "a?b???"
+        << "a?b???";
+    QTest::newRow("CR LF, LF CR and LF")
+        << QStringLiteral("a\r\nb\n\rc\nd") << "a??b??c?d" << QStringLiteral("a\r\nb\n\rc\nd");
+    QTest::newRow("lone CR") << QStringLiteral("a\rb\r\r\n") << "a?b???"
+                             << QStringLiteral("a?b?\r\n");
+    QTest::newRow("NUL") << QString(QChar(0)) + "x"
+                         << "?x"
+                         << "?x";
+    QTest::newRow("format characters stay")
+        << QString(QChar(0x200b)) + QChar(0xfeff) << QString(QChar(0x200b)) + QChar(0xfeff)
+        << QString(QChar(0x200b)) + QChar(0xfeff);
+}
+
+void TestTextFunctions::printableText() {
+    QFETCH(QString, text);
+    QFETCH(QString, oneLine);
+    QFETCH(QString, message);
+    QCOMPARE(PrintableText(text, LineBreaks::Replaced), oneLine);
+    QCOMPARE(PrintableText(text, LineBreaks::Kept), message);
 }
 
 QTEST_APPLESS_MAIN(TestTextFunctions)

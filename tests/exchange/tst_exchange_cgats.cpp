@@ -1,11 +1,13 @@
 // CGATS measurement files: recognising them, reading a table, making entries of its sets,
 // and a document written as CGATS and read back.
 #include "Cgats.h"
+#include "Cp932.h"
 #include "DataFile.h"
 #include "FakeSheets.h"
 #include "Fixtures.h"
 #include "Records.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace hueloom;
@@ -60,6 +62,18 @@ private slots:
     void failsAtItsRow();
     void roundTrip();
     void writtenHeader();
+    void limits_data();
+    void limits();
+    void stopsAfterADocumentsWorth();
+    void encodingOfWhatIsRead_data();
+    void encodingOfWhatIsRead();
+    void longItemsKeptAsTyped();
+    void keywordsKeptUpToTheirLimit();
+    void toldByTheFirstBytes_data();
+    void toldByTheFirstBytes();
+
+private:
+    QTemporaryDir dir_;
 };
 
 void ExchangeCgatsTest::recognised_data() {
@@ -104,7 +118,7 @@ void ExchangeCgatsTest::measuringToolFile() {
     QCOMPARE(table.Keyword("OPERATOR"), "M. Sato");
     QCOMPARE(table.fields.size(), 8);
     // Only the first table is read; the comment line is no set.
-    QCOMPARE(int(table.sets.size()), 4);
+    QCOMPARE(table.SetCount(), 4);
     QCOMPARE(table.setLines, (std::vector<int>{15, 16, 18, 19}));
 
     const ImportResult result = ImportCgats(table, DisplayParams{}, DisplayRgb{});
@@ -309,6 +323,156 @@ void ExchangeCgatsTest::writtenHeader() {
                           "END_DATA_FORMAT", "NUMBER_OF_SETS\t2", "BEGIN_DATA",
                           "1\t\"a\"\t50\t0\t0\t119\t119\t119", "2\t\"b\"\t60\t1\t2\t145\t145\t145",
                           "END_DATA", ""}));
+}
+
+void ExchangeCgatsTest::limits_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("error");
+    const QByteArray fields = "SAMPLE_NAME LAB_L LAB_A LAB_B";
+    const QByteArray atLimit(TextLineLimit - 1, 'c');
+    QTest::newRow("a comment line at the limit")
+        << Table(fields, {"#" + atLimit, "a 50 0 0"}) << QString();
+    QTest::newRow("a comment line past it") << Table(fields, {"a 50 0 0", "#" + atLimit + "c"})
+                                            << U(u"7行目: 行が長すぎます（1048576 バイトまで）。");
+    QTest::newRow("an item past the value limit")
+        << Table(fields, {QByteArray(300, 'n') + " 50 0 0"}) << QString();
+    QTest::newRow("a colour value at the limit")
+        << Table(fields, {"a 50 0 0." + QByteArray(CgatsValueLimit - 2, '0')}) << QString();
+    QTest::newRow("a colour value past it")
+        << Table(fields, {"a 50 0 0", "b 50 0 0." + QByteArray(CgatsValueLimit - 1, '0')})
+        << U(u"7行目: LAB_B: 値が長すぎます（128 バイトまで）。");
+    QTest::newRow("a long value of another field")
+        << Table("SAMPLE_NAME NOTE LAB_L LAB_A LAB_B", {"a " + QByteArray(5000, 'x') + " 50 0 0"})
+        << QString();
+    QByteArray manyFields = "CGATS.17\nBEGIN_DATA_FORMAT\n";
+    for (int k = 0; manyFields.size() < CgatsFormatLimit + 100; ++k)
+        manyFields += "SPECTRAL_NM" + QByteArray::number(k) + '\n';
+    QTest::newRow("a data format past its limit")
+        << manyFields + "END_DATA_FORMAT\n"
+        << U(u"行目: データ形式が長すぎます（1048576 バイトまで）。");
+}
+
+void ExchangeCgatsTest::limits() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, error);
+    const CgatsRead read = ParseCgats(bytes);
+    if (error.startsWith(U(u"行目")))
+        QVERIFY2(read.error.endsWith(error), qPrintable(read.error));
+    else
+        QCOMPARE(read.error, error);
+    if (error.isEmpty())
+        QVERIFY(ImportCgats(read.table, DisplayParams{}, DisplayRgb{}).ok());
+}
+
+void ExchangeCgatsTest::stopsAfterADocumentsWorth() {
+    // Reading ends at the set after a document's worth: what follows (here an open quote
+    // and no END_DATA) is never read, and the table is refused as too many.
+    QStringList sets;
+    for (int n = 1; n <= RecordCapacity + 1; ++n)
+        sets.append(QString::number(n) + QStringLiteral(" 50 0 0"));
+    QByteArray bytes = Table("SAMPLE_ID LAB_L LAB_A LAB_B", sets);
+    bytes.replace("END_DATA\n", "\"open\n");
+    const CgatsRead read = ParseCgats(bytes);
+    QVERIFY2(read.ok(), qPrintable(read.error));
+    QCOMPARE(read.table.SetCount(), RecordCapacity + 1);
+    QCOMPARE(read.table.setLines.back(), RecordCapacity + 6);
+    QCOMPARE(CgatsRefusal(read.table), MessageTooManyRecords);
+}
+
+void ExchangeCgatsTest::encodingOfWhatIsRead_data() {
+    // UTF-8 when every line read is; the bytes after the first table are not read.
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("keyword");
+    const QByteArray red = U(u"赤").toUtf8();
+    const QByteArray cp932Red = EncodeCp932(U(u"赤"));
+    const auto file = [](const QByteArray& originator, const QByteArray& name,
+                         const QByteArray& comment, const QByteArray& after) {
+        return "CGATS.17\nORIGINATOR \"" + originator +
+               "\"\nBEGIN_DATA_FORMAT\nSAMPLE_NAME LAB_L LAB_A "
+               "LAB_B\nEND_DATA_FORMAT\nBEGIN_DATA\n\"" +
+               name + "\" 50 0 0 # " + comment + "\nEND_DATA\n" + after;
+    };
+    QTest::newRow("UTF-8") << file(red, red, "", "") << U(u"赤") << U(u"赤");
+    QTest::newRow("code page 932 after the first table")
+        << file(red, red, "", "CGATS.17 # " + cp932Red + "\n") << U(u"赤") << U(u"赤");
+    QTest::newRow("code page 932 in a comment of the table")
+        << file(cp932Red, cp932Red, cp932Red, "") << U(u"赤") << U(u"赤");
+    QTest::newRow("code page 932 in a comment, UTF-8 elsewhere")
+        << file(red, red, cp932Red, "") << DecodeCp932(red) << DecodeCp932(red);
+    QTest::newRow("byte order mark")
+        << "\xEF\xBB\xBF" + file(red, red, "", "") << U(u"赤") << U(u"赤");
+}
+
+void ExchangeCgatsTest::encodingOfWhatIsRead() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, item);
+    QFETCH(QString, keyword);
+    const CgatsTable table = Parsed(bytes);
+    QCOMPARE(table.fileType, "CGATS.17");
+    QCOMPARE(table.Keyword("ORIGINATOR"), keyword);
+    const ImportResult result = ImportCgats(table, DisplayParams{}, DisplayRgb{});
+    QVERIFY(result.ok());
+    QCOMPARE(result.records[0].ItemText.str().trimmed(), item);
+}
+
+void ExchangeCgatsTest::longItemsKeptAsTyped() {
+    // A name of 400 full-width characters keeps the first 39 (78 bytes), as the item field
+    // keeps a typed one; the blanks after it end it in the lists.
+    const QString name = U(u"あ").repeated(400);
+    const CgatsTable table =
+        Parsed(Table("SAMPLE_NAME LAB_L LAB_A LAB_B", {u'"' + name + QStringLiteral("\" 50 0 0")}));
+    const ImportResult result = ImportCgats(table, DisplayParams{}, DisplayRgb{});
+    QVERIFY(result.ok());
+    QCOMPARE(result.records[0].ItemText.str(), U(u"あ").repeated(39) + test::Blanks(42));
+}
+
+void ExchangeCgatsTest::keywordsKeptUpToTheirLimit() {
+    QStringList lines = {"CGATS.17", "FIRST \"kept\""};
+    const QString filler = QString(1000, u'k');
+    for (qsizetype bytes = 0; bytes <= CgatsKeywordBytes; bytes += filler.size())
+        lines.append("FILLER " + filler);
+    lines += {"LAST \"dropped\"", "BEGIN_DATA_FORMAT", "LAB_L LAB_A LAB_B",
+              "END_DATA_FORMAT",  "BEGIN_DATA",        "50 0 0",
+              "END_DATA"};
+    const CgatsRead read = ParseCgats(Lines(lines));
+    QVERIFY2(read.ok(), qPrintable(read.error));
+    QCOMPARE(read.table.Keyword("FIRST"), "kept");
+    QCOMPARE(read.table.Keyword("LAST"), QString());
+    QVERIFY(read.table.keywords.size() < 1100);
+    QCOMPARE(read.table.SetCount(), 1);
+}
+
+void ExchangeCgatsTest::toldByTheFirstBytes_data() {
+    // Only the first CgatsDetectBytes are looked at; a line they cut is left out.
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("cgats");
+    QTest::addColumn<bool>("whole"); // whether all the bytes are CGATS text
+    const QByteArray format = "BEGIN_DATA_FORMAT\nLAB_L LAB_A LAB_B\nEND_DATA_FORMAT\n";
+    const auto comments = [](qsizetype size) {
+        QByteArray text = "CGATS.17\n";
+        while (text.size() + 82 <= size)
+            text += "# " + QByteArray(77, 'c') + '\n';
+        return text + "#" + QByteArray(size - text.size() - 2, 'c') + '\n';
+    };
+    QTest::newRow("data format within them")
+        << comments(CgatsDetectBytes - format.size()) + format << true << true;
+    QTest::newRow("data format after them") << comments(CgatsDetectBytes) + format << false << true;
+    QTest::newRow("a line cut by their end, read whole no data format")
+        << comments(CgatsDetectBytes - 17) + "BEGIN_DATA_FORMATS\n"
+        << false << false;
+    QTest::newRow("a first line longer than them")
+        << "CGATS.17 #" + QByteArray(CgatsDetectBytes, 'c') + "\n" + format << false << true;
+}
+
+void ExchangeCgatsTest::toldByTheFirstBytes() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, cgats);
+    QFETCH(bool, whole);
+    const QString path = dir_.filePath(QStringLiteral("head.txt"));
+    QVERIFY(test::WriteAll(path, bytes));
+    QCOMPARE(IsCgatsFile(path), cgats);
+    QCOMPARE(IsCgatsText(bytes), whole);
 }
 
 QTEST_GUILESS_MAIN(ExchangeCgatsTest)

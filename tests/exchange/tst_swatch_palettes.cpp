@@ -4,6 +4,7 @@
 #include "ListLines.h"
 #include "Records.h"
 #include "SwatchPalettes.h"
+#include "TextLines.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -103,6 +104,9 @@ private slots:
     void truncatedPalettes();
     void flippedBytes();
     void formatByNameAndContent();
+    void gplReadLineByLine_data();
+    void gplReadLineByLine();
+    void oversizedFileRefusedUnread();
 
 private:
     QTemporaryDir dir_;
@@ -466,6 +470,54 @@ void SwatchPalettesTest::formatByNameAndContent() {
         U(u"Adobe Swatch Exchange のファイルではありません")));
     QVERIFY(ReadPaletteFile(plain).error.startsWith(U(u"スウォッチのパレット")));
     QVERIFY(!ReadPaletteFile(dir_.filePath("missing.ase")).ok());
+}
+
+void SwatchPalettesTest::gplReadLineByLine_data() {
+    QTest::addColumn<QByteArray>("gpl");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<int>("colours");
+    QTest::addColumn<QString>("error");
+    const QByteArray head = "GIMP Palette\n";
+    const QByteArray longName(TextLineLimit - 6, 'n');
+    QTest::newRow("a line at the limit") << head + "1 2 3 " + longName + "\n"
+                                         << int(PaletteReadOutcome::Ok) << 1 << QString();
+    QTest::newRow("a line past it") << head + "4 5 6 a\n1 2 3 " + longName + "n\n"
+                                    << int(PaletteReadOutcome::Unreadable) << 0
+                                    << U(u"3行目: 行が長すぎます（1048576 バイトまで）。");
+    // Reading stops at the colour after a document's worth: the long line after it is
+    // never read.
+    QTest::newRow("a line past it after too many colours")
+        << head + QByteArray("1 2 3\n").repeated(RecordCapacity + 1) + "1 2 3 " + longName + "nn\n"
+        << int(PaletteReadOutcome::TooMany) << 0 << QString();
+    QTest::newRow("a first line past it") << "GIMP Palette " + longName + "nnnnnnn\n"
+                                          << int(PaletteReadOutcome::Unreadable) << 0
+                                          << U(u"1行目: 行が長すぎます（1048576 バイトまで）。");
+}
+
+void SwatchPalettesTest::gplReadLineByLine() {
+    QFETCH(QByteArray, gpl);
+    QFETCH(int, outcome);
+    QFETCH(int, colours);
+    QFETCH(QString, error);
+    const QString path = dir_.filePath(QStringLiteral("lines.gpl"));
+    QVERIFY(test::WriteAll(path, gpl));
+    for (const SwatchPalette& palette : {DecodeGpl(gpl), ReadPaletteFile(path)}) {
+        QCOMPARE(int(palette.outcome), outcome);
+        QCOMPARE(int(palette.swatches.size()), colours);
+        QCOMPARE(palette.error, error);
+    }
+}
+
+void SwatchPalettesTest::oversizedFileRefusedUnread() {
+    const QString path = dir_.filePath(QStringLiteral("big.gpl"));
+    QVERIFY(test::WriteAll(path, "GIMP Palette\n1 2 3\n"));
+    QFile file(path);
+    QVERIFY(file.resize(PaletteFileLimit + 1));
+    const SwatchPalette palette = ReadPaletteFile(path);
+    QCOMPARE(palette.outcome, PaletteReadOutcome::Unreadable);
+    QCOMPARE(
+        palette.error,
+        U(u"ファイルが 64 MiB を超えています（32000 色のパレットはそれより小さくなります）。"));
 }
 
 QTEST_GUILESS_MAIN(SwatchPalettesTest)

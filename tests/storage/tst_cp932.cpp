@@ -34,6 +34,8 @@ private slots:
     void decodeField();
     void singleBytesAgreeWithEngine();
     void fieldEqualsAgreesWithDecode();
+    void prefixLength_data();
+    void prefixLength();
 };
 
 void TestCp932::roundTrip_data() {
@@ -194,6 +196,26 @@ void TestCp932::fieldEqualsAgreesWithDecode() {
         decoded[k] = decoded[k] == u'A' ? u'B' : u'A';
         QVERIFY(!Cp932FieldEquals(field, width, decoded));
     }
+}
+
+void TestCp932::prefixLength_data() {
+    // The start of a text that takes at most 79 bytes: an item text as stored.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("length");
+    QTest::newRow("79 half-width") << QString(79, u'a') << 79;
+    QTest::newRow("81 half-width") << QString(81, u'a') << 79;
+    QTest::newRow("40 full-width") << U(u"あ").repeated(40) << 39;
+    QTest::newRow("half-width katakana take one byte") << U(u"ｱ").repeated(80) << 79;
+    QTest::newRow("a double-byte character not cut") << QString(78, u'a') + U(u"あ") << 78;
+    QTest::newRow("a surrogate pair is one ?") << QString(78, u'a') + U(u"\U0001F600") + "b" << 80;
+    QTest::newRow("empty") << QString() << 0;
+}
+
+void TestCp932::prefixLength() {
+    QFETCH(QString, text);
+    QFETCH(int, length);
+    QCOMPARE(Cp932PrefixLength(text, 79), length);
+    QVERIFY(EncodeCp932(text.left(length)).size() <= 79);
 }
 
 QTEST_GUILESS_MAIN(TestCp932)

@@ -23,8 +23,8 @@ void ScriptedDialogs::expectSaveFile(const QString& path) {
     files_.push_back(path);
 }
 
-MessageAnswer ScriptedDialogs::message(QWidget*, const QString& text, const QString& title,
-                                       MessageButtons buttons) {
+MessageAnswer ScriptedDialogs::showMessage(QWidget*, const QString& text, const QString& title,
+                                           MessageButtons buttons) {
     shown_.append({text, title, buttons});
     if (expected_.empty()) {
         failures.append(QStringLiteral("unexpected message \"%1\" titled \"%2\"").arg(text, title));

@@ -47,8 +47,6 @@ public:
     void expectRange(const QString& column, const QString& first = {}, const QString& last = {});
     void expectRangeCancel();
 
-    MessageAnswer message(QWidget* parent, const QString& text, const QString& title,
-                          MessageButtons buttons) override;
     std::optional<QString> openFile(QWidget* parent, const FileRequest& request) override;
     std::optional<QString> saveFile(QWidget* parent, const FileRequest& request) override;
     // The next expected file, under the filter given by expectFilter (else the proposed one).
@@ -60,7 +58,7 @@ public:
     bool openInDesktop(const QString& path) override;
     bool startProgram(const QString& program, const QStringList& arguments) override;
 
-    // Every message shown so far, in order.
+    // Every message shown so far, in order, with the texts a user sees.
     const QList<Message>& messages() const { return shown_; }
     const QList<FileRequest>& fileRequests() const { return fileRequests_; }
     // True when every queued answer was used; QVERIFY it at the end of a scenario.
@@ -81,6 +79,10 @@ public:
 
     // Failures are collected here rather than thrown through Qt's event handlers.
     QStringList failures;
+
+protected:
+    MessageAnswer showMessage(QWidget* parent, const QString& text, const QString& title,
+                              MessageButtons buttons) override;
 
 private:
     std::optional<QString> nextFile(const FileRequest& request, const char* kind);

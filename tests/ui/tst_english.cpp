@@ -170,6 +170,15 @@ void EnglishTest::messagesInEnglish_data() {
                U(u"引用符が閉じていません。")
         << "This file cannot be read as measurement data.\r\nLine 12: A quotation mark is not "
            "closed.";
+    QTest::newRow("a line too long")
+        << MessageCgatsUnreadable + crlf + LineTooLongReason(7)
+        << "This file cannot be read as measurement data.\r\nLine 7: The line is too long "
+           "(1048576 bytes at most).";
+    QTest::newRow("a field's value too long")
+        << MessageCgatsUnreadable + crlf + QStringLiteral("%1行目: ").arg(9) +
+               QStringLiteral("LAB_L: ") + U(u"値が長すぎます（128 バイトまで）。")
+        << "This file cannot be read as measurement data.\r\nLine 9: LAB_L: The value is too "
+           "long (128 bytes at most).";
     QTest::newRow("path kept") << QStringLiteral("/data/色見本.hl") + crlf + MessageRecentMissing
                                << U(u"/data/色見本.hl\r\n") + Tr(MessageRecentMissing);
     QTest::newRow("gamut tip") << GamutTip({-0.0509, 0.5, 1.3873})

@@ -78,6 +78,7 @@ private slots:
     void paletteKindByFilter();
     void paletteRoundTrip();
     void importPaletteRefused();
+    void controlCharactersShownAsQuestionMarks();
 };
 
 void MeasurementsTest::menuItems() {
@@ -360,6 +361,35 @@ void MeasurementsTest::importPaletteRefused() {
     f.dialogs.expectMessage(ConfirmText(bad), Title, MessageAnswer::Ok);
     f.dialogs.expectMessage(MessageEntryInvalid, Untitled);
     f.dialogs.expectMessage(ImportFailureMessage(2, CrLf) + CrLf + U(u"スウォッチ: b"), Title);
+    f.main.Menu_File_PaletteIn->trigger();
+    VERIFY_DIALOGS(f);
+    QCOMPARE(f.state->records.RecordCount(), 0);
+}
+
+void MeasurementsTest::controlCharactersShownAsQuestionMarks() {
+    // A message box shows what a file or its name put into it with every control character
+    // as "?", and keeps its own line breaks.
+    UiFixture f;
+    f.start();
+    const QString ase = f.folder.filePath(QStringLiteral("esc\x1b[2J.ase"));
+    QVERIFY(QFile::copy(test::FixturePath("escape-in-name.ase"), ase));
+    f.dialogs.expectOpenFile(ase);
+    f.dialogs.expectMessage(ConfirmText(f.folder.filePath(QStringLiteral("esc?[2J.ase"))), Title,
+                            MessageAnswer::Ok);
+    f.dialogs.expectMessage(MessageUnreadablePalette + CrLf +
+                                U(u"スウォッチ 1「?]0;TITLE-HIJACKED??[31mRED?[0m」（ブロック 1）: "
+                                  u"色のモデル「?[2J」は読めません。"),
+                            Title);
+    f.main.Menu_File_PaletteIn->trigger();
+    VERIFY_DIALOGS(f);
+
+    const QString gpl = f.folder.filePath(QStringLiteral("esc.gpl"));
+    QVERIFY(QFile::copy(test::FixturePath("escape-in-name.gpl"), gpl));
+    f.dialogs.expectOpenFile(gpl);
+    f.dialogs.expectMessage(ConfirmText(gpl), Title, MessageAnswer::Ok);
+    f.dialogs.expectMessage(MessageEntryInvalid, Untitled);
+    f.dialogs.expectMessage(ImportFailureMessage(1, CrLf) + CrLf + U(u"スウォッチ: ?]0;T??[2Jname"),
+                            Title);
     f.main.Menu_File_PaletteIn->trigger();
     VERIFY_DIALOGS(f);
     QCOMPARE(f.state->records.RecordCount(), 0);
