@@ -1,5 +1,6 @@
 #include "AtomicWrite.h"
 
+#include "Leftovers.h"
 #include "PathRules.h"
 
 #include <QFile>
@@ -39,38 +40,6 @@ QString WriteErrorReason(int error) {
 
 namespace {
 
-bool IsTemporaryOf(const char* name, const QByteArray& prefix) {
-    const std::size_t length = std::strlen(name);
-    if (length != std::size_t(prefix.size()) + RandomLength ||
-        std::strncmp(name, prefix.constData(), std::size_t(prefix.size())) != 0)
-        return false;
-    for (const char* c = name + prefix.size(); *c; ++c) {
-        if (!std::strchr(RandomCharacters, *c))
-            return false;
-    }
-    return true;
-}
-
-bool SameFile(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
-// Whether fd is still the file under name (a cleaner may have removed it before the lock).
-bool StillNamed(int fd, const QByteArray& name) {
-    struct stat opened {
-    }, named{};
-    return ::fstat(fd, &opened) == 0 && ::lstat(name.constData(), &named) == 0 &&
-           SameFile(opened, named);
-}
-
-int LockFile(int fd, int operation) {
-    int result;
-    do {
-        result = ::flock(fd, operation);
-    } while (result != 0 && errno == EINTR);
-    return result;
-}
-
 // The folder of an absolute path.
 QByteArray FolderOf(const QByteArray& path) {
     const qsizetype slash = path.lastIndexOf('/');
@@ -94,7 +63,7 @@ int RemoveStaleTemporariesOf(const QByteArray& target) {
         return 0;
     int removed = 0;
     while (const dirent* entry = ::readdir(dir)) {
-        if (!IsTemporaryOf(entry->d_name, prefix))
+        if (!HasRandomTail(entry->d_name, prefix, RandomLength))
             continue;
         const QByteArray name = folder + '/' + entry->d_name;
         const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);

@@ -1,6 +1,7 @@
 #include "ScratchFolder.h"
 
 #include "AtomicWrite.h"
+#include "Leftovers.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,34 +22,6 @@ constexpr int RandomLength = 6; // mkdtemp's XXXXXX
 
 QByteArray FolderMark(const QString& prefix) {
     return QFile::encodeName(prefix) + '-';
-}
-
-bool IsFolderOf(const char* name, const QByteArray& mark) {
-    if (std::strlen(name) != std::size_t(mark.size()) + RandomLength ||
-        std::strncmp(name, mark.constData(), std::size_t(mark.size())) != 0)
-        return false;
-    for (const char* c = name + mark.size(); *c; ++c) {
-        if (!((*c >= 'A' && *c <= 'Z') || (*c >= 'a' && *c <= 'z') || (*c >= '0' && *c <= '9')))
-            return false;
-    }
-    return true;
-}
-
-int Lock(int fd, int operation) {
-    int result;
-    do {
-        result = ::flock(fd, operation);
-    } while (result != 0 && errno == EINTR);
-    return result;
-}
-
-// Whether the open folder fd still has the name (a cleaner may have removed it before the
-// lock was taken).
-bool StillNamed(int fd, const QByteArray& name) {
-    struct stat opened {
-    }, named{};
-    return ::fstat(fd, &opened) == 0 && ::lstat(name.constData(), &named) == 0 &&
-           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
 
 // Removes the files in the open folder fd; anything else stays, and so does the folder.
@@ -78,7 +51,7 @@ int RemoveStaleScratchFolders(const QString& prefix) {
         return 0;
     int removed = 0;
     while (const dirent* entry = ::readdir(dir)) {
-        if (!IsFolderOf(entry->d_name, mark))
+        if (!HasRandomTail(entry->d_name, mark, RandomLength))
             continue;
         const QByteArray name = temp + '/' + entry->d_name;
         const int fd =
@@ -89,7 +62,7 @@ int RemoveStaleScratchFolders(const QString& prefix) {
         // Only this user's folders, and only those whose lock can be taken: no live writer
         // holds them.
         if (::fstat(fd, &folder) == 0 && folder.st_uid == ::geteuid() &&
-            Lock(fd, LOCK_EX | LOCK_NB) == 0 && StillNamed(fd, name)) {
+            LockFile(fd, LOCK_EX | LOCK_NB) == 0 && StillNamed(fd, name)) {
             RemoveFilesIn(fd);
             removed += ::rmdir(name.constData()) == 0;
         }
@@ -113,7 +86,7 @@ ScratchFolder::ScratchFolder(const QString& prefix) {
         // Locked before anything goes in. A cleaner that took the lock first removed the
         // folder; then another name is tried.
         const int fd = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (fd >= 0 && Lock(fd, LOCK_EX) == 0 && StillNamed(fd, name)) {
+        if (fd >= 0 && LockFile(fd, LOCK_EX) == 0 && StillNamed(fd, name)) {
             fd_ = fd;
             path_ = name;
             return;
