@@ -11,6 +11,7 @@
 
 #include "Fixtures.h"
 #include "Records.h"
+#include "SpecialFiles.h"
 
 #include <cmath>
 #include <functional>
@@ -66,6 +67,8 @@ private slots:
     void cleanCorrections_data();
     void cleanCorrections();
     void listDiffersFromFile();
+    void unreadableFileDiffers_data();
+    void unreadableFileDiffers();
 };
 
 void TestDataFile::encodeMatchesGoldenFile() {
@@ -465,6 +468,30 @@ void TestDataFile::listDiffersFromFile() {
     list.SetRecordCount(2);
     QVERIFY(ListDiffersFromFile(path, list));
     QVERIFY(ListDiffersFromFile(dir.filePath(QStringLiteral("gone.hl")), saved));
+}
+
+void TestDataFile::unreadableFileDiffers_data() {
+    QTest::addColumn<QString>("kind"); // what stands at the document's path
+    for (const QString& kind : SpecialKinds)
+        QTest::newRow(qPrintable(kind)) << kind;
+    QTest::newRow("no read permission") << QStringLiteral("no permission");
+}
+
+void TestDataFile::unreadableFileDiffers() {
+    // What cannot be read back may not hold the list: the edits are offered for saving.
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("doc.hl"));
+    const RecordList saved = ListOf(KnownEntries());
+    if (kind == QLatin1String("no permission")) {
+        if (RunningAsRoot())
+            QSKIP("root reads a file without read permission");
+        QVERIFY(WriteDataFile(path, saved).ok);
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    } else {
+        QVERIFY(MakeSpecialFile(path, kind));
+    }
+    QVERIFY(ListDiffersFromFile(path, saved));
 }
 
 QTEST_GUILESS_MAIN(TestDataFile)

@@ -49,6 +49,8 @@ private slots:
     void newOnAFilledList();
     void failedSaveKeepsTheOldFile_data();
     void failedSaveKeepsTheOldFile();
+    void unreadableDocumentFileAsks_data();
+    void unreadableDocumentFileAsks();
     void settingsThatCannotBeWritten_data();
     void settingsThatCannotBeWritten();
 };
@@ -260,23 +262,21 @@ void DocumentsTest::failedSaveKeepsTheOldFile_data() {
     QTest::addColumn<QString>("target");   // in the program folder; empty: the document itself
     QTest::addColumn<qint64>("sizeLimit"); // 0: none
     QTest::addColumn<QString>("reason");   // %1: the program folder
-    QTest::addColumn<bool>("closingAsks"); // the target counts as changed at closing
 
     QTest::newRow("file size limit")
-        << QString() << qint64(100) << "cannot write: the file size limit was reached" << true;
-    QTest::newRow("folder in the way") << "folder.hl" << qint64(0) << "it is a folder" << false;
+        << QString() << qint64(100) << "cannot write: the file size limit was reached";
+    QTest::newRow("folder in the way") << "folder.hl" << qint64(0) << "it is a folder";
     // Renamed over, it would become a regular file.
-    QTest::newRow("FIFO in the way") << "fifo.hl" << qint64(0) << "not a regular file" << false;
+    QTest::newRow("FIFO in the way") << "fifo.hl" << qint64(0) << "not a regular file";
     QTest::newRow("missing folder")
         << "missing/b.hl" << qint64(0)
-        << "cannot create a temporary file in %1/missing: No such file or directory" << true;
+        << "cannot create a temporary file in %1/missing: No such file or directory";
 }
 
 void DocumentsTest::failedSaveKeepsTheOldFile() {
     QFETCH(QString, target);
     QFETCH(qint64, sizeLimit);
     QFETCH(QString, reason);
-    QFETCH(bool, closingAsks);
 
     UiFixture f;
     const QString path = StartWithSavedDocument(f);
@@ -307,21 +307,47 @@ void DocumentsTest::failedSaveKeepsTheOldFile() {
     f.main.Menu_File_As->trigger();
     QCOMPARE(f.form->windowTitle(), QStringLiteral("Hueloom　") + path);
 
-    if (closingAsks) {
-        // Yes at closing with a save that fails: told, and the window stays open.
-        f.dialogs.expectMessage(SaveQuestion(chosen), WindowTitleText, MessageAnswer::Yes);
-        f.dialogs.expectSaveFile(chosen);
-        f.dialogs.expectMessage(message, WindowTitleText);
-        QVERIFY(!f.form->close());
-        QCOMPARE(f.state->session.SaveIncomplete, std::int16_t(0));
-    } else {
-        // What cannot be read back counts as unchanged: the window closes without asking.
-        QVERIFY(f.form->close());
-    }
+    // Yes at closing with a save that fails: told, and the window stays open. What cannot
+    // be read back (a folder, a FIFO) counts as changed, as a missing file does.
+    f.dialogs.expectMessage(SaveQuestion(chosen), WindowTitleText, MessageAnswer::Yes);
+    f.dialogs.expectSaveFile(chosen);
+    f.dialogs.expectMessage(message, WindowTitleText);
+    QVERIFY(!f.form->close());
+    QCOMPARE(f.state->session.SaveIncomplete, std::int16_t(0));
     QCOMPARE(FileBytes(path), before);
     QCOMPARE(QDir(f.folder.path()).entryList({QStringLiteral("*.tmp-*")}, QDir::Files),
              QStringList());
     VERIFY_DIALOGS(f);
+}
+
+void DocumentsTest::unreadableDocumentFileAsks_data() {
+    QTest::addColumn<QString>("command"); // the menu item's objectName; empty: closing
+    QTest::addColumn<QString>("discard"); // the question before the list is replaced
+    QTest::newRow("closing") << QString() << QString();
+    QTest::newRow("New") << "Menu_File_New" << QuestionDiscardForNew;
+    QTest::newRow("Open") << "Menu_File_Open" << QuestionDiscardForOpen;
+}
+
+void DocumentsTest::unreadableDocumentFileAsks() {
+    QFETCH(QString, command);
+    QFETCH(QString, discard);
+    UiFixture f;
+    f.start();
+    const QString path = f.writeSamples(QStringLiteral("a.hl"), 2);
+    f.dialogs.expectOpenFile(path);
+    f.main.Menu_File_Open->trigger();
+    // The opened file has become a folder: nothing says the list is still in it.
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QDir().mkdir(path));
+    if (!discard.isEmpty())
+        f.dialogs.expectMessage(discard, DefaultMessageTitle, MessageAnswer::Yes);
+    f.dialogs.expectMessage(SaveQuestion(path), WindowTitleText, MessageAnswer::Cancel);
+    if (command.isEmpty())
+        QVERIFY(!f.form->close());
+    else
+        FindControl<QAction>(f.form, qPrintable(command))->trigger();
+    VERIFY_DIALOGS(f);
+    QCOMPARE(f.state->records.RecordCount(), 2);
 }
 
 void DocumentsTest::settingsThatCannotBeWritten_data() {
