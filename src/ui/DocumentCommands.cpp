@@ -24,14 +24,19 @@ void DocumentCommands::New() {
         return;
     c_.view.ShowNewBegunState();
 
+    const QString path = s.DocumentPath;
     const std::int16_t opened = s.OpenedFromFile;
     s.OpenedFromFile = 0;
     if (c_.model.RecordCount() != 0) {
         // A list never saved is asked about under the name the new document would take.
         if (opened != 1)
             s.DocumentPath = c_.model.NewDocumentPath();
-        if (AskToSaveChanges() == SaveAnswer::Cancel)
+        if (!MayDiscardChanges()) {
+            // The list stays the document it was, so a later question names its file.
+            s.DocumentPath = path;
+            s.OpenedFromFile = opened;
             return;
+        }
     }
 
     c_.model.ClearEntries();
@@ -84,10 +89,12 @@ void DocumentCommands::OpenFrom(const std::optional<QString>& given) {
         return;
     const int system = c_.model.view().ActiveSystem;
     c_.view.ShowOpenBegunState();
+    const std::int16_t opened = s.OpenedFromFile;
     s.OpenedFromFile = 1;
-    if (!s.DocumentPath.isEmpty() && c_.model.RecordCount() != 0 &&
-        AskToSaveChanges() == SaveAnswer::Cancel)
+    if (!s.DocumentPath.isEmpty() && c_.model.RecordCount() != 0 && !MayDiscardChanges()) {
+        s.OpenedFromFile = opened;
         return;
+    }
     if (c_.model.view().CorrectionMode == CorrectionSame)
         c_.model.ReloadSettingsCorrections();
 
@@ -95,7 +102,7 @@ void DocumentCommands::OpenFrom(const std::optional<QString>& given) {
     c_.view.ShowFileAskedState();
     const std::optional<QString> chosen = given ? CheckedDataFile(*given) : ChooseDataFile();
     if (!chosen) {
-        OpenFailed(system, OpenFailure::Cancel, c_.model.RecordCount() == 0);
+        OpenFailed(system, opened, OpenFailure::Cancel, c_.model.RecordCount() == 0);
         return;
     }
     s.DocumentPath = *chosen;
@@ -103,7 +110,7 @@ void DocumentCommands::OpenFrom(const std::optional<QString>& given) {
     // them are left unread.
     const DataFileContents file = ReadDataFile(*chosen, RecordCapacity);
     if (file.outcome == DataFileOutcome::CannotRead) {
-        OpenFailed(system, OpenFailure::Unreadable, false);
+        OpenFailed(system, opened, OpenFailure::Unreadable, false);
         return;
     }
     if (file.fileCount > RecordCapacity)
@@ -114,7 +121,7 @@ void DocumentCommands::OpenFrom(const std::optional<QString>& given) {
         if (file.fileCount != 0)
             s.DocumentOpen = 1;
         c_.TitledMessage(MessageNoData);
-        OpenFailed(system, OpenFailure::NoData, file.fileCount == 0);
+        OpenFailed(system, opened, OpenFailure::NoData, file.fileCount == 0);
         return;
     }
 
@@ -130,15 +137,18 @@ void DocumentCommands::OpenFrom(const std::optional<QString>& given) {
     c_.model.RememberDocument(*chosen);
 }
 
-void DocumentCommands::OpenFailed(int system, OpenFailure failure, bool listEmpty) {
+void DocumentCommands::OpenFailed(int system, std::int16_t opened, OpenFailure failure,
+                                  bool listEmpty) {
     SessionState& s = c_.model.session();
     c_.model.view().ActiveSystem = system;
     s.DocumentPath = s.PreviousPath;
     s.OpenedFromFile = 0;
     switch (failure) {
     case OpenFailure::Cancel:
+        // The list stays, and with it the document it is.
+        s.OpenedFromFile = opened;
         c_.view.ShowOpenFailedState(listEmpty, false);
-        return; // the list stays
+        return;
     case OpenFailure::NoData:
         c_.view.ShowOpenFailedState(listEmpty, true);
         break;
@@ -213,6 +223,26 @@ DocumentCommands::SaveAnswer DocumentCommands::AskToSaveChanges() {
     }
 }
 
+bool DocumentCommands::MayDiscardChanges() {
+    SessionState& s = c_.model.session();
+    const QString path = s.DocumentPath;
+    switch (AskToSaveChanges()) {
+    case SaveAnswer::NoChange:
+    case SaveAnswer::No:
+        return true;
+    case SaveAnswer::Cancel:
+        return false;
+    case SaveAnswer::Yes:
+        break;
+    }
+    if (s.SaveIncomplete != 1)
+        return true;
+    // A failed save has taken the name it could not write.
+    s.SaveIncomplete = 0;
+    s.DocumentPath = path;
+    return false;
+}
+
 bool DocumentCommands::WriteDocument() {
     SessionState& s = c_.model.session();
     if (c_.model.Locked()) {
@@ -256,21 +286,8 @@ bool DocumentCommands::MayClose() {
         c_.UntitledMessage(MessageLockedRelease);
         return false;
     }
-    if (c_.model.RecordCount() != 0) {
-        switch (AskToSaveChanges()) {
-        case SaveAnswer::Yes:
-            if (s.SaveIncomplete == 1) {
-                s.SaveIncomplete = 0;
-                return false;
-            }
-            break;
-        case SaveAnswer::Cancel:
-            return false;
-        case SaveAnswer::No:
-        case SaveAnswer::NoChange:
-            break;
-        }
-    }
+    if (c_.model.RecordCount() != 0 && !MayDiscardChanges())
+        return false;
     // The program ends either way; the user learns that the settings were not kept.
     const WriteResult written = c_.model.WriteSettings();
     if (!written.ok)

@@ -57,12 +57,8 @@ std::optional<QString> SheetCommands::ChooseImportFile(const QString& question,
     } else {
         s.DocumentOpen = 1;
     }
-    if (hadEntries) {
-        const DocumentCommands::SaveAnswer answer = documents_.AskToSaveChanges();
-        if (answer == DocumentCommands::SaveAnswer::Cancel ||
-            (answer == DocumentCommands::SaveAnswer::Yes && s.SaveIncomplete == 1))
-            return std::nullopt;
-    }
+    if (hadEntries && !documents_.MayDiscardChanges())
+        return std::nullopt;
     c_.view.ShowFileAskedState();
 
     FileRequest request;

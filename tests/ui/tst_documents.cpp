@@ -5,6 +5,7 @@
 #include "DataFile.h"
 #include "DocumentCommands.h"
 #include "SettingsFile.h"
+#include "SheetCommands.h"
 #include "SpecialFiles.h"
 
 #include <QFile>
@@ -34,6 +35,48 @@ QString StartWithSavedDocument(UiFixture& f) {
     return path;
 }
 
+// A command that gives up the list after the save-changes question: how it is started, the
+// question before it, what it asks for when it goes on and the entries it then leaves.
+struct ListReplacer {
+    QString discard;
+    std::function<void(UiFixture&, const QString& other)> run;
+    std::function<void(UiFixture&, const QString& other)> goOn;
+    int countAfter;
+};
+
+const QMap<QString, ListReplacer>& ListReplacers() {
+    auto menu = [](const char* name) {
+        return [name](UiFixture& f, const QString&) {
+            FindControl<QAction>(f.form, name)->trigger();
+        };
+    };
+    auto nothing = [](UiFixture&, const QString&) {
+    };
+    // An import that goes on asks for its file; cancelled there, the list stays.
+    auto cancelImport = [](UiFixture& f, const QString&) {
+        f.dialogs.expectOpenFile(QString());
+    };
+    static const QMap<QString, ListReplacer> replacers = {
+        {"New", {QuestionDiscardForNew, menu("Menu_File_New"), nothing, 0}},
+        {"Open",
+         {QuestionDiscardForOpen, menu("Menu_File_Open"),
+          [](UiFixture& f, const QString& other) { f.dialogs.expectOpenFile(other); }, 2}},
+        {"recent document",
+         {QuestionDiscardForOpen,
+          [](UiFixture& f, const QString& other) { f.app->documentCommands().OpenRecent(other); },
+          nothing, 2}},
+        {"command line or drop",
+         {QuestionDiscardForOpen,
+          [](UiFixture& f, const QString& other) { f.app->documentCommands().OpenPath(other); },
+          nothing, 2}},
+        {"spreadsheet import", {QuestionDiscardForImport, menu("Menu_File_Get"), cancelImport, 3}},
+        {"measurement import",
+         {QuestionDiscardForOpen, menu("Menu_File_MeasureIn"), cancelImport, 3}},
+        {"palette import", {QuestionDiscardForOpen, menu("Menu_File_PaletteIn"), cancelImport, 3}},
+    };
+    return replacers;
+}
+
 } // namespace
 
 class DocumentsTest : public QObject {
@@ -51,6 +94,10 @@ private slots:
     void failedSaveKeepsTheOldFile();
     void unreadableDocumentFileAsks_data();
     void unreadableDocumentFileAsks();
+    void unsavedChangesStopEveryCaller_data();
+    void unsavedChangesStopEveryCaller();
+    void refusedOpenKeepsTheDocument_data();
+    void refusedOpenKeepsTheDocument();
     void settingsThatCannotBeWritten_data();
     void settingsThatCannotBeWritten();
 };
@@ -333,9 +380,7 @@ void DocumentsTest::unreadableDocumentFileAsks() {
     QFETCH(QString, discard);
     UiFixture f;
     f.start();
-    const QString path = f.writeSamples(QStringLiteral("a.hl"), 2);
-    f.dialogs.expectOpenFile(path);
-    f.main.Menu_File_Open->trigger();
+    const QString path = f.openSamples(QStringLiteral("a.hl"), 2);
     // The opened file has become a folder: nothing says the list is still in it.
     QVERIFY(QFile::remove(path));
     QVERIFY(QDir().mkdir(path));
@@ -348,6 +393,106 @@ void DocumentsTest::unreadableDocumentFileAsks() {
         FindControl<QAction>(f.form, qPrintable(command))->trigger();
     VERIFY_DIALOGS(f);
     QCOMPARE(f.state->records.RecordCount(), 2);
+}
+
+void DocumentsTest::unsavedChangesStopEveryCaller_data() {
+    QTest::addColumn<QString>("caller");
+    QTest::addColumn<QString>("answer"); // to the save-changes question, and how its save went
+    for (const QString& caller : ListReplacers().keys())
+        for (const char* answer :
+             {"No", "Yes, saved", "Yes, save cancelled", "Yes, save failed", "Cancel"})
+            QTest::addRow("%s, %s", qPrintable(caller), answer) << caller << answer;
+}
+
+void DocumentsTest::unsavedChangesStopEveryCaller() {
+    QFETCH(QString, caller);
+    QFETCH(QString, answer);
+    const ListReplacer& replacer = ListReplacers()[caller];
+    UiFixture f;
+    f.start();
+    const QString other = f.writeSamples(QStringLiteral("other.hl"), 2);
+    const QString folder = f.folder.filePath(QStringLiteral("folder.hl"));
+    QVERIFY(QDir().mkdir(folder));
+    const QString document = f.openSamples(QStringLiteral("doc.hl"), 3);
+    const QByteArray saved = FileBytes(document);
+    f.state->records[1].ItemText = QStringLiteral("変更");
+
+    f.dialogs.expectMessage(replacer.discard, DefaultMessageTitle, MessageAnswer::Yes);
+    const bool goesOn = answer == "No" || answer == "Yes, saved";
+    f.dialogs.expectMessage(SaveQuestion(document), WindowTitleText,
+                            answer == "No"       ? MessageAnswer::No
+                            : answer == "Cancel" ? MessageAnswer::Cancel
+                                                 : MessageAnswer::Yes);
+    if (answer == "Yes, saved")
+        f.dialogs.expectSaveFile(document);
+    if (answer == "Yes, save cancelled")
+        f.dialogs.expectSaveFile(QString());
+    if (answer == "Yes, save failed") {
+        f.dialogs.expectSaveFile(folder);
+        f.dialogs.expectMessage(MessageSaveFailed + QStringLiteral("\r\n") + folder +
+                                    QStringLiteral("\r\nit is a folder"),
+                                WindowTitleText);
+    }
+    if (goesOn)
+        replacer.goOn(f, other);
+    replacer.run(f, other);
+    VERIFY_DIALOGS(f);
+
+    QCOMPARE(ReadDataFile(document).records.at(0).ItemText.str().trimmed(),
+             answer == "Yes, saved" ? QStringLiteral("変更") : QStringLiteral("見本1"));
+    if (goesOn) {
+        QCOMPARE(f.state->records.RecordCount(), replacer.countAfter);
+        return;
+    }
+    // Nothing was saved: the list, its file and the document stay as they were.
+    QCOMPARE(FileBytes(document), saved);
+    QCOMPARE(f.state->records.RecordCount(), 3);
+    QCOMPARE(f.state->records[1].ItemText.str().trimmed(), QStringLiteral("変更"));
+    QCOMPARE(f.main.Combo_Topics->count(), 3);
+    QCOMPARE(f.state->session.DocumentPath, document);
+    QCOMPARE(f.form->windowTitle(), QStringLiteral("Hueloom doc.hl"));
+    QCOMPARE(f.state->session.OpenedFromFile, std::int16_t(1));
+    // The next question is about the same document.
+    f.dialogs.expectMessage(SaveQuestion(document), WindowTitleText, MessageAnswer::Cancel);
+    QVERIFY(!f.form->close());
+    VERIFY_DIALOGS(f);
+}
+
+void DocumentsTest::refusedOpenKeepsTheDocument_data() {
+    QTest::addColumn<QString>("chosen"); // in the open dialog; null: cancelled there
+    QTest::addColumn<bool>("given");     // named from outside (a drop), without the dialog
+    QTest::newRow("dialog cancelled") << QString() << false;
+    QTest::newRow("name without .hl chosen") << "colours.txt" << false;
+    QTest::newRow("name without .hl given") << "colours.txt" << true;
+}
+
+void DocumentsTest::refusedOpenKeepsTheDocument() {
+    QFETCH(QString, chosen);
+    QFETCH(bool, given);
+    UiFixture f;
+    f.start();
+    const QString document = f.openSamples(QStringLiteral("doc.hl"), 3);
+
+    const QString path = chosen.isNull() ? chosen : f.folder.filePath(chosen);
+    f.dialogs.expectMessage(QuestionDiscardForOpen, DefaultMessageTitle, MessageAnswer::Yes);
+    if (!given)
+        f.dialogs.expectOpenFile(path);
+    if (!path.isNull())
+        f.dialogs.expectMessage(MessageWrongFileType, DefaultMessageTitle);
+    if (given)
+        f.app->documentCommands().OpenPath(path);
+    else
+        f.main.Menu_File_Open->trigger();
+    QCOMPARE(f.state->session.DocumentPath, document);
+    QCOMPARE(f.state->session.OpenedFromFile, std::int16_t(1));
+
+    // New then asks about the opened document, not under the new document's name.
+    f.state->records[1].ItemText = QStringLiteral("変更");
+    f.dialogs.expectMessage(QuestionDiscardForNew, DefaultMessageTitle, MessageAnswer::Yes);
+    f.dialogs.expectMessage(SaveQuestion(document), WindowTitleText, MessageAnswer::Cancel);
+    f.main.Menu_File_New->trigger();
+    VERIFY_DIALOGS(f);
+    QCOMPARE(f.state->records.RecordCount(), 3);
 }
 
 void DocumentsTest::settingsThatCannotBeWritten_data() {
