@@ -9,6 +9,17 @@
 
 namespace hueloom {
 
+namespace {
+
+bool SameFile(const QString& a, const QString& b) {
+    auto cleaned = [](const QString& path) {
+        return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    };
+    return !a.isEmpty() && !b.isEmpty() && cleaned(a) == cleaned(b);
+}
+
+} // namespace
+
 bool DocumentCommands::MayReplaceList(const QString& question) {
     if (c_.model.Locked()) {
         c_.TitledMessage(MessageLockedRelease);
@@ -41,7 +52,7 @@ void DocumentCommands::New() {
 
     c_.model.ClearEntries();
     // Chosen again: a file saved just now under the new name takes its number.
-    s.DocumentPath = c_.model.NewDocumentPath();
+    s.DocumentPath = s.TitledPath = c_.model.NewDocumentPath();
     entryView_.Clear_All();
     s.DocumentOpen = 1;
     c_.view.ShowNewDocumentState(QStringLiteral("Hueloom ") + QFileInfo(s.DocumentPath).fileName());
@@ -134,6 +145,7 @@ void DocumentCommands::OpenFrom(const std::optional<QString>& given) {
     c_.view.selectListLines(1);
     c_.view.setNumberText(QString::number(count));
     c_.view.ShowOpenedState(QStringLiteral("Hueloom ") + QFileInfo(*chosen).fileName());
+    s.TitledPath = *chosen;
     c_.model.RememberDocument(*chosen);
 }
 
@@ -259,6 +271,7 @@ bool DocumentCommands::WriteDocument() {
     request.filterIndex = 1;
     request.fileName = s.DocumentPath;
     request.overwritePrompt = true;
+    request.writtenAs = DataFileSavePath;
     const std::optional<QString> chosen = c_.dialogs.saveFile(c_.view.dialogParent(), request);
     if (!chosen)
         return false;
@@ -271,13 +284,21 @@ bool DocumentCommands::WriteDocument() {
 }
 
 void DocumentCommands::Save() {
-    WriteDocument();
+    // The title follows the list into the file it is now in, as after Save As.
+    if (WriteDocument() &&
+        !SameFile(c_.model.session().DocumentPath, c_.model.session().TitledPath))
+        ShowSaved();
 }
 
 void DocumentCommands::SaveAs() {
-    if (!WriteDocument())
-        return;
-    c_.view.ShowSavedAsState(Tr("Hueloom　") + c_.model.session().DocumentPath);
+    if (WriteDocument())
+        ShowSaved();
+}
+
+void DocumentCommands::ShowSaved() {
+    SessionState& s = c_.model.session();
+    s.TitledPath = s.DocumentPath;
+    c_.view.ShowSavedAsState(Tr("Hueloom　") + s.DocumentPath);
 }
 
 bool DocumentCommands::MayClose() {

@@ -82,9 +82,11 @@ private:
     // whether the document was opened from its file (opened). listEmpty: the list is empty
     // at that moment (for NoData: the file held no record).
     void OpenFailed(int system, std::int16_t opened, OpenFailure failure, bool listEmpty);
-    // Refuses a locked or empty list, asks for the file and writes it; true when the file
-    // was written. SaveIncomplete stays 1 otherwise.
+    // Refuses a locked or empty list, asks for the file (".hl" added to a name without it)
+    // and writes it; true when the file was written. SaveIncomplete stays 1 otherwise.
     bool WriteDocument();
+    // The title names the file just written, as Save As names it.
+    void ShowSaved();
 
     CommandContext c_;
     EntryView& entryView_;

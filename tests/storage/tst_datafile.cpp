@@ -59,6 +59,8 @@ private slots:
     void openAsTheWindowDoes();
     void isDataFileName_data();
     void isDataFileName();
+    void dataFileSavePath_data();
+    void dataFileSavePath();
     void writeReplacesLongerFile();
     void failedWriteKeepsOldFile_data();
     void failedWriteKeepsOldFile();
@@ -314,6 +316,38 @@ void TestDataFile::isDataFileName() {
     QFETCH(QString, path);
     QFETCH(bool, accepted);
     QCOMPARE(IsDataFileName(path), accepted);
+}
+
+void TestDataFile::dataFileSavePath_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("no extension") << "/data/small"
+                                  << "/data/small.hl";
+    QTest::newRow(".hl") << "/data/small.hl"
+                         << "/data/small.hl";
+    QTest::newRow(".HL") << "/data/small.HL"
+                         << "/data/small.HL";
+    // A dot is kept as part of the name: the file must open, and nothing typed is lost.
+    QTest::newRow("another extension") << "/data/my.data"
+                                       << "/data/my.data.hl";
+    QTest::newRow("ends in a dot") << "/data/small."
+                                   << "/data/small.hl";
+    // 開く takes these as they are.
+    QTest::newRow(".hl inside the name") << "/data/x.hl.bak"
+                                         << "/data/x.hl.bak";
+    QTest::newRow("in a folder named .hl") << "/data/old.hl/notes"
+                                           << "/data/old.hl/notes.hl";
+    QTest::newRow("Japanese") << U(u"/データ/見本 ２") << U(u"/データ/見本 ２.hl");
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void TestDataFile::dataFileSavePath() {
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    QCOMPARE(DataFileSavePath(typed), written);
+    QCOMPARE(DataFileSavePath(written), written);
+    QCOMPARE(IsDataFileName(written), !written.isEmpty());
 }
 
 void TestDataFile::writeReplacesLongerFile() {

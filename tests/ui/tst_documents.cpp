@@ -4,11 +4,17 @@
 #include "ChangeDetection.h"
 #include "DataFile.h"
 #include "DocumentCommands.h"
+#include "Fixtures.h"
+#include "QtDialogs.h"
 #include "SettingsFile.h"
 #include "SheetCommands.h"
 #include "SpecialFiles.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPointer>
 
 #include <optional>
 
@@ -77,6 +83,46 @@ const QMap<QString, ListReplacer>& ListReplacers() {
     return replacers;
 }
 
+// Plays the user at the real modal dialogs that come up: each file dialog gets the next
+// name typed into its name box and is accepted (or cancelled when none is left); each
+// question is recorded and answered in turn (No when none is left).
+class DialogPlayer : public QObject {
+public:
+    DialogPlayer(QStringList typed, QList<QMessageBox::StandardButton> answers)
+        : typed_(std::move(typed)), answers_(std::move(answers)) {
+        connect(&timer_, &QTimer::timeout, this, &DialogPlayer::step);
+        timer_.start(10);
+    }
+    QStringList questions;
+
+private:
+    void step() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == handled_)
+            return;
+        handled_ = modal;
+        // Accepting may ask a question in a loop of its own: it runs after this step, so
+        // that the timer can play that question too.
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            if (typed_.isEmpty())
+                return dialog->reject();
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+                ->setText(typed_.takeFirst());
+            // As the Save button does.
+            QTimer::singleShot(0, dialog, [dialog] { static_cast<QDialog*>(dialog)->accept(); });
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            questions.append(box->text());
+            box->button(answers_.isEmpty() ? QMessageBox::No : answers_.takeFirst())->click();
+            // A file dialog that stays open after the question is played again.
+            handled_ = nullptr;
+        }
+    }
+    QStringList typed_;
+    QList<QMessageBox::StandardButton> answers_;
+    QPointer<QWidget> handled_;
+    QTimer timer_;
+};
+
 } // namespace
 
 class DocumentsTest : public QObject {
@@ -98,6 +144,10 @@ private slots:
     void unsavedChangesStopEveryCaller();
     void refusedOpenKeepsTheDocument_data();
     void refusedOpenKeepsTheDocument();
+    void savedFileOpensAgain_data();
+    void savedFileOpensAgain();
+    void saveDialogAsksAboutTheFileWritten_data();
+    void saveDialogAsksAboutTheFileWritten();
     void settingsThatCannotBeWritten_data();
     void settingsThatCannotBeWritten();
 };
@@ -493,6 +543,113 @@ void DocumentsTest::refusedOpenKeepsTheDocument() {
     f.main.Menu_File_New->trigger();
     VERIFY_DIALOGS(f);
     QCOMPARE(f.state->records.RecordCount(), 3);
+}
+
+void DocumentsTest::savedFileOpensAgain_data() {
+    QTest::addColumn<QString>("command"); // the menu item's objectName
+    QTest::addColumn<QString>("typed");   // in the save dialog, in the program folder
+    QTest::addColumn<QString>("written");
+    for (const char* command : {"Menu_File_Save", "Menu_File_As"}) {
+        auto row = [&](const char* name) -> QTestData& {
+            return QTest::addRow("%s, %s", command, name) << QString::fromLatin1(command);
+        };
+        row("no extension") << "small"
+                            << "small.hl";
+        row(".HL") << "small.HL"
+                   << "small.HL";
+        row("another extension") << "my.data"
+                                 << "my.data.hl";
+        row("in a folder named .hl") << "sub.hl/notes"
+                                     << "sub.hl/notes.hl";
+        row("the opened file") << "doc.hl"
+                               << "doc.hl";
+    }
+}
+
+void DocumentsTest::savedFileOpensAgain() {
+    QFETCH(QString, command);
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    UiFixture f;
+    f.start();
+    QVERIFY(QDir(f.folder.path()).mkdir(QStringLiteral("sub.hl")));
+    const QString document = f.openSamples(QStringLiteral("doc.hl"), 2);
+    f.state->records[1].ItemText = QStringLiteral("変更");
+    const QString path = f.folder.filePath(written);
+
+    f.dialogs.expectSaveFile(f.folder.filePath(typed));
+    FindControl<QAction>(f.form, qPrintable(command))->trigger();
+    VERIFY_DIALOGS(f);
+    QCOMPARE(f.state->session.DocumentPath, path);
+    QVERIFY(written == typed || !QFileInfo::exists(f.folder.filePath(typed)));
+    const DataFileContents saved = OpenDataFile(path);
+    QCOMPARE(saved.outcome, DataFileOutcome::Ok);
+    QCOMPARE(saved.records.at(0).ItemText.str().trimmed(), QStringLiteral("変更"));
+    // The title names the file written, as Save As names it; Save over the opened file
+    // keeps the title Open gave.
+    QCOMPARE(f.form->windowTitle(), path == document && command == "Menu_File_Save"
+                                        ? QStringLiteral("Hueloom doc.hl")
+                                        : QStringLiteral("Hueloom　") + path);
+    // The next save proposes it, and closing has nothing to ask.
+    f.dialogs.expectSaveFile(path);
+    f.main.Menu_File_Save->trigger();
+    QCOMPARE(f.dialogs.fileRequests().last().fileName, path);
+    QVERIFY(f.form->close());
+    VERIFY_DIALOGS(f);
+}
+
+void DocumentsTest::saveDialogAsksAboutTheFileWritten_data() {
+    using Answers = QList<QMessageBox::StandardButton>;
+    QTest::addColumn<QStringList>("existing"); // files in the folder
+    QTest::addColumn<QStringList>("typed");    // into each file dialog shown
+    QTest::addColumn<Answers>("answers");      // to each question
+    QTest::addColumn<QStringList>("asked");    // the files the questions name
+    QTest::addColumn<QString>("written");      // empty: the dialog was cancelled
+
+    QTest::newRow("replaces the file with .hl")
+        << QStringList{"small.hl"} << QStringList{"small"} << Answers{QMessageBox::Yes}
+        << QStringList{"small.hl"} << "small.hl";
+    QTest::newRow("No gives the dialog again")
+        << QStringList{"small.hl"} << QStringList{"small", "other"} << Answers{QMessageBox::No}
+        << QStringList{"small.hl"} << "other.hl";
+    // The file of the name typed is not what would be replaced.
+    QTest::newRow("a file of the typed name")
+        << QStringList{"small"} << QStringList{"small"} << Answers{} << QStringList{} << "small.hl";
+    QTest::newRow("typed with .hl") << QStringList{"a.hl"} << QStringList{"a.hl"}
+                                    << Answers{QMessageBox::Yes} << QStringList{"a.hl"} << "a.hl";
+    QTest::newRow("nothing to replace")
+        << QStringList{} << QStringList{"new"} << Answers{} << QStringList{} << "new.hl";
+}
+
+void DocumentsTest::saveDialogAsksAboutTheFileWritten() {
+    QFETCH(QStringList, existing);
+    QFETCH(QStringList, typed);
+    QFETCH(QList<QMessageBox::StandardButton>, answers);
+    QFETCH(QStringList, asked);
+    QFETCH(QString, written);
+    QTemporaryDir folder;
+    for (const QString& name : existing)
+        QVERIFY(test::WriteAll(folder.filePath(name), "kept"));
+
+    // The real dialogs, as 上書き保存 asks for its file.
+    QtDialogs dialogs;
+    FileRequest request;
+    request.filter = DataFileFilter;
+    request.fileName = folder.filePath(QStringLiteral("doc.hl"));
+    request.overwritePrompt = true;
+    request.writtenAs = DataFileSavePath;
+    DialogPlayer user(typed, answers);
+    const std::optional<QString> chosen = dialogs.saveFile(nullptr, request);
+
+    QStringList expected;
+    for (const QString& name : asked)
+        expected.append(QCoreApplication::translate(
+                            "QFileDialog", "%1 already exists.\nDo you want to replace it?")
+                            .arg(name));
+    QCOMPARE(user.questions, expected);
+    QCOMPARE(chosen.value_or(QString()), written.isEmpty() ? written : folder.filePath(written));
+    for (const QString& name : existing)
+        QCOMPARE(test::ReadAll(folder.filePath(name)), QByteArray("kept"));
 }
 
 void DocumentsTest::settingsThatCannotBeWritten_data() {
