@@ -33,22 +33,19 @@ void DocumentCommands::New() {
     SessionState& s = c_.model.session();
     if (!MayReplaceList(QuestionDiscardForNew))
         return;
-    c_.view.ShowNewBegunState();
-
-    const QString path = s.DocumentPath;
-    const std::int16_t opened = s.OpenedFromFile;
-    s.OpenedFromFile = 0;
     if (c_.model.RecordCount() != 0) {
         // A list never saved is asked about under the name the new document would take.
-        if (opened != 1)
+        const QString path = s.DocumentPath;
+        if (s.OpenedFromFile != 1)
             s.DocumentPath = c_.model.NewDocumentPath();
         if (!MayDiscardChanges()) {
-            // The list stays the document it was, so a later question names its file.
+            // The list stays the document it was, and the window as it was.
             s.DocumentPath = path;
-            s.OpenedFromFile = opened;
             return;
         }
     }
+    c_.view.ShowNewBegunState();
+    s.OpenedFromFile = 0;
 
     c_.model.ClearEntries();
     // Chosen again: a file saved just now under the new name takes its number.
@@ -99,13 +96,12 @@ void DocumentCommands::OpenFrom(const std::optional<QString>& given) {
     if (!MayReplaceList(QuestionDiscardForOpen))
         return;
     const int system = c_.model.view().ActiveSystem;
+    // Stopped here, the list stays the document it was, and the window as it was.
+    if (!s.DocumentPath.isEmpty() && c_.model.RecordCount() != 0 && !MayDiscardChanges())
+        return;
     c_.view.ShowOpenBegunState();
     const std::int16_t opened = s.OpenedFromFile;
     s.OpenedFromFile = 1;
-    if (!s.DocumentPath.isEmpty() && c_.model.RecordCount() != 0 && !MayDiscardChanges()) {
-        s.OpenedFromFile = opened;
-        return;
-    }
     if (c_.model.view().CorrectionMode == CorrectionSame)
         c_.model.ReloadSettingsCorrections();
 

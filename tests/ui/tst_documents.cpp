@@ -502,6 +502,7 @@ void DocumentsTest::unsavedChangesStopEveryCaller() {
     QCOMPARE(f.state->session.DocumentPath, document);
     QCOMPARE(f.form->windowTitle(), QStringLiteral("Hueloom doc.hl"));
     QCOMPARE(f.state->session.OpenedFromFile, std::int16_t(1));
+    QVERIFY(f.main.Menu_File_Save->isEnabled());
     // The next question is about the same document.
     f.dialogs.expectMessage(SaveQuestion(document), WindowTitleText, MessageAnswer::Cancel);
     QVERIFY(!f.form->close());
