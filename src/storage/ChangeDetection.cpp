@@ -21,17 +21,17 @@ void CleanCorrections(RecordList& list) {
 }
 
 bool ListDiffersFromFile(const QString& path, const RecordList& list) {
+    // A missing file, or one that cannot be read back (a folder, no permission, an I/O
+    // error), may not hold the list: the user is asked rather than the edits dropped.
     QFile file;
-    if (!QFile::exists(path))
-        return true;
     if (!OpenInputFile(file, path).isEmpty())
-        return false;
+        return true;
     const qint64 count = RecordCountOfLength(file.size());
     if (count == 0 || count != list.RecordCount())
         return true;
     QByteArray bytes = file.readAll();
     if (bytes.size() != file.size())
-        return false;
+        return true;
     // A last record partly past the end reads its missing bytes as zeros.
     bytes.resize(qsizetype(count) * RecordSize, '\0');
     for (int n = 1; n <= list.RecordCount(); ++n) {

@@ -15,10 +15,10 @@ float CorrectionInRange(float value, float limit);
 // compares.
 void CleanCorrections(RecordList& list);
 
-// Whether the list differs from the document's file: a missing or empty file, another
-// number of records, or any entry whose item text, value texts or corrections differ from
-// the file's record at the same place. System, colour and line end are not compared.
-// A file that exists but cannot be read counts as unchanged.
+// Whether the list differs from the document's file: a missing, unreadable or empty file,
+// another number of records, or any entry whose item text, value texts or corrections
+// differ from the file's record at the same place. System, colour and line end are not
+// compared.
 bool ListDiffersFromFile(const QString& path, const RecordList& list);
 
 } // namespace hueloom

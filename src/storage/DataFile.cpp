@@ -5,6 +5,7 @@
 #include "TextFunctions.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cstring>
@@ -122,6 +123,14 @@ qint64 RecordCountOfLength(qint64 length) {
 
 bool IsDataFileName(const QString& path) {
     return path.contains(QLatin1String(".hl"), Qt::CaseInsensitive);
+}
+
+QString DataFileSavePath(const QString& path) {
+    // The folders do not count: "old.hl/notes" is still a name without an extension.
+    const QString name = QFileInfo(path).fileName();
+    if (path.isEmpty() || IsDataFileName(name))
+        return path;
+    return path + (name.endsWith(u'.') ? QStringLiteral("hl") : QStringLiteral(".hl"));
 }
 
 DataFileContents DecodeDataFile(const QByteArray& bytes, qint64 maxRecords) {

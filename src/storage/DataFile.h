@@ -34,6 +34,11 @@ qint64 RecordCountOfLength(qint64 length);
 // A path is taken as a data file when it contains ".hl" anywhere, in any case.
 bool IsDataFileName(const QString& path);
 
+// The file a document saved under path is written to: a file name without ".hl" in it
+// ("small", "my.data") gets ".hl" added ("small." only "hl"), so that 開く takes the file
+// back; any other name stays as it is. An empty path stays empty.
+QString DataFileSavePath(const QString& path);
+
 enum class DataFileOutcome {
     Ok,
     WrongType,  // the name holds no ".hl": refused before it is read

@@ -37,6 +37,8 @@ struct SessionState {
     QString LineBreak = QStringLiteral("\r\n");
     QString ProgramFolder;
     QString DocumentPath;
+    // The file the window title names: the document's, or after an import the file read.
+    QString TitledPath;
     QString PreviousPath;
     std::int16_t OpenedFromFile = 0;
     std::int16_t DiffersFromFile = 0;

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -30,6 +31,9 @@ struct FileRequest {
     QString initialFolder;
     QString fileName;
     bool overwritePrompt = false;
+    // A save dialog's rule for the file a chosen name is written as (an extension added):
+    // the dialog gives back that file and asks before it replaces it, not the name typed.
+    std::function<QString(const QString&)> writtenAs;
 };
 
 // A saved file's path and the filter (from 1) it was chosen under.

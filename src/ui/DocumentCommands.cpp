@@ -9,6 +9,17 @@
 
 namespace hueloom {
 
+namespace {
+
+bool SameFile(const QString& a, const QString& b) {
+    auto cleaned = [](const QString& path) {
+        return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    };
+    return !a.isEmpty() && !b.isEmpty() && cleaned(a) == cleaned(b);
+}
+
+} // namespace
+
 bool DocumentCommands::MayReplaceList(const QString& question) {
     if (c_.model.Locked()) {
         c_.TitledMessage(MessageLockedRelease);
@@ -22,21 +33,23 @@ void DocumentCommands::New() {
     SessionState& s = c_.model.session();
     if (!MayReplaceList(QuestionDiscardForNew))
         return;
-    c_.view.ShowNewBegunState();
-
-    const std::int16_t opened = s.OpenedFromFile;
-    s.OpenedFromFile = 0;
     if (c_.model.RecordCount() != 0) {
         // A list never saved is asked about under the name the new document would take.
-        if (opened != 1)
+        const QString path = s.DocumentPath;
+        if (s.OpenedFromFile != 1)
             s.DocumentPath = c_.model.NewDocumentPath();
-        if (AskToSaveChanges() == SaveAnswer::Cancel)
+        if (!MayDiscardChanges()) {
+            // The list stays the document it was, and the window as it was.
+            s.DocumentPath = path;
             return;
+        }
     }
+    c_.view.ShowNewBegunState();
+    s.OpenedFromFile = 0;
 
     c_.model.ClearEntries();
     // Chosen again: a file saved just now under the new name takes its number.
-    s.DocumentPath = c_.model.NewDocumentPath();
+    s.DocumentPath = s.TitledPath = c_.model.NewDocumentPath();
     entryView_.Clear_All();
     s.DocumentOpen = 1;
     c_.view.ShowNewDocumentState(QStringLiteral("Hueloom ") + QFileInfo(s.DocumentPath).fileName());
@@ -83,11 +96,12 @@ void DocumentCommands::OpenFrom(const std::optional<QString>& given) {
     if (!MayReplaceList(QuestionDiscardForOpen))
         return;
     const int system = c_.model.view().ActiveSystem;
-    c_.view.ShowOpenBegunState();
-    s.OpenedFromFile = 1;
-    if (!s.DocumentPath.isEmpty() && c_.model.RecordCount() != 0 &&
-        AskToSaveChanges() == SaveAnswer::Cancel)
+    // Stopped here, the list stays the document it was, and the window as it was.
+    if (!s.DocumentPath.isEmpty() && c_.model.RecordCount() != 0 && !MayDiscardChanges())
         return;
+    c_.view.ShowOpenBegunState();
+    const std::int16_t opened = s.OpenedFromFile;
+    s.OpenedFromFile = 1;
     if (c_.model.view().CorrectionMode == CorrectionSame)
         c_.model.ReloadSettingsCorrections();
 
@@ -95,7 +109,7 @@ void DocumentCommands::OpenFrom(const std::optional<QString>& given) {
     c_.view.ShowFileAskedState();
     const std::optional<QString> chosen = given ? CheckedDataFile(*given) : ChooseDataFile();
     if (!chosen) {
-        OpenFailed(system, OpenFailure::Cancel, c_.model.RecordCount() == 0);
+        OpenFailed(system, opened, OpenFailure::Cancel, c_.model.RecordCount() == 0);
         return;
     }
     s.DocumentPath = *chosen;
@@ -103,7 +117,7 @@ void DocumentCommands::OpenFrom(const std::optional<QString>& given) {
     // them are left unread.
     const DataFileContents file = ReadDataFile(*chosen, RecordCapacity);
     if (file.outcome == DataFileOutcome::CannotRead) {
-        OpenFailed(system, OpenFailure::Unreadable, false);
+        OpenFailed(system, opened, OpenFailure::Unreadable, false);
         return;
     }
     if (file.fileCount > RecordCapacity)
@@ -114,7 +128,7 @@ void DocumentCommands::OpenFrom(const std::optional<QString>& given) {
         if (file.fileCount != 0)
             s.DocumentOpen = 1;
         c_.TitledMessage(MessageNoData);
-        OpenFailed(system, OpenFailure::NoData, file.fileCount == 0);
+        OpenFailed(system, opened, OpenFailure::NoData, file.fileCount == 0);
         return;
     }
 
@@ -127,18 +141,22 @@ void DocumentCommands::OpenFrom(const std::optional<QString>& given) {
     c_.view.selectListLines(1);
     c_.view.setNumberText(QString::number(count));
     c_.view.ShowOpenedState(QStringLiteral("Hueloom ") + QFileInfo(*chosen).fileName());
+    s.TitledPath = *chosen;
     c_.model.RememberDocument(*chosen);
 }
 
-void DocumentCommands::OpenFailed(int system, OpenFailure failure, bool listEmpty) {
+void DocumentCommands::OpenFailed(int system, std::int16_t opened, OpenFailure failure,
+                                  bool listEmpty) {
     SessionState& s = c_.model.session();
     c_.model.view().ActiveSystem = system;
     s.DocumentPath = s.PreviousPath;
     s.OpenedFromFile = 0;
     switch (failure) {
     case OpenFailure::Cancel:
+        // The list stays, and with it the document it is.
+        s.OpenedFromFile = opened;
         c_.view.ShowOpenFailedState(listEmpty, false);
-        return; // the list stays
+        return;
     case OpenFailure::NoData:
         c_.view.ShowOpenFailedState(listEmpty, true);
         break;
@@ -213,6 +231,26 @@ DocumentCommands::SaveAnswer DocumentCommands::AskToSaveChanges() {
     }
 }
 
+bool DocumentCommands::MayDiscardChanges() {
+    SessionState& s = c_.model.session();
+    const QString path = s.DocumentPath;
+    switch (AskToSaveChanges()) {
+    case SaveAnswer::NoChange:
+    case SaveAnswer::No:
+        return true;
+    case SaveAnswer::Cancel:
+        return false;
+    case SaveAnswer::Yes:
+        break;
+    }
+    if (s.SaveIncomplete != 1)
+        return true;
+    // A failed save has taken the name it could not write.
+    s.SaveIncomplete = 0;
+    s.DocumentPath = path;
+    return false;
+}
+
 bool DocumentCommands::WriteDocument() {
     SessionState& s = c_.model.session();
     if (c_.model.Locked()) {
@@ -229,6 +267,7 @@ bool DocumentCommands::WriteDocument() {
     request.filterIndex = 1;
     request.fileName = s.DocumentPath;
     request.overwritePrompt = true;
+    request.writtenAs = DataFileSavePath;
     const std::optional<QString> chosen = c_.dialogs.saveFile(c_.view.dialogParent(), request);
     if (!chosen)
         return false;
@@ -241,13 +280,21 @@ bool DocumentCommands::WriteDocument() {
 }
 
 void DocumentCommands::Save() {
-    WriteDocument();
+    // The title follows the list into the file it is now in, as after Save As.
+    if (WriteDocument() &&
+        !SameFile(c_.model.session().DocumentPath, c_.model.session().TitledPath))
+        ShowSaved();
 }
 
 void DocumentCommands::SaveAs() {
-    if (!WriteDocument())
-        return;
-    c_.view.ShowSavedAsState(Tr("Hueloom　") + c_.model.session().DocumentPath);
+    if (WriteDocument())
+        ShowSaved();
+}
+
+void DocumentCommands::ShowSaved() {
+    SessionState& s = c_.model.session();
+    s.TitledPath = s.DocumentPath;
+    c_.view.ShowSavedAsState(Tr("Hueloom　") + s.DocumentPath);
 }
 
 bool DocumentCommands::MayClose() {
@@ -256,21 +303,8 @@ bool DocumentCommands::MayClose() {
         c_.UntitledMessage(MessageLockedRelease);
         return false;
     }
-    if (c_.model.RecordCount() != 0) {
-        switch (AskToSaveChanges()) {
-        case SaveAnswer::Yes:
-            if (s.SaveIncomplete == 1) {
-                s.SaveIncomplete = 0;
-                return false;
-            }
-            break;
-        case SaveAnswer::Cancel:
-            return false;
-        case SaveAnswer::No:
-        case SaveAnswer::NoChange:
-            break;
-        }
-    }
+    if (c_.model.RecordCount() != 0 && !MayDiscardChanges())
+        return false;
     // The program ends either way; the user learns that the settings were not kept.
     const WriteResult written = c_.model.WriteSettings();
     if (!written.ok)

@@ -50,14 +50,19 @@ public:
     void SaveAs();
     // The change check: sets DiffersFromFile.
     void compare();
-    // Runs compare and, when the list differs from its file, asks whether to save it
-    // (Yes saves). Returns the answer, or NoChange when nothing differs.
-    enum class SaveAnswer { NoChange, Yes, No, Cancel };
-    SaveAnswer AskToSaveChanges();
+    // The save-changes question of a command about to give up the list (closing, New,
+    // Open, the imports): true when it may go on, because nothing differs, the answer was
+    // No, or Yes wrote the file. Cancel, or a Yes whose save was cancelled or failed, stops
+    // the command, with the document's path as it was.
+    bool MayDiscardChanges();
     // The closing sequence; false keeps the window open.
     bool MayClose();
 
 private:
+    // Runs compare and, when the list differs from its file, asks whether to save it
+    // (Yes saves). Returns the answer, or NoChange when nothing differs.
+    enum class SaveAnswer { NoChange, Yes, No, Cancel };
+    SaveAnswer AskToSaveChanges();
     // New and Open: refused while locked; a list that is not empty is given up only on Yes
     // to the question.
     bool MayReplaceList(const QString& question);
@@ -73,12 +78,15 @@ private:
         NoData,     // no record, or a record without a system: the list is emptied
         Unreadable, // the file system refused: the list is emptied without a message
     };
-    // Open did not complete: the path and system it began with come back. listEmpty: the
-    // list is empty at that moment (for NoData: the file held no record).
-    void OpenFailed(int system, OpenFailure failure, bool listEmpty);
-    // Refuses a locked or empty list, asks for the file and writes it; true when the file
-    // was written. SaveIncomplete stays 1 otherwise.
+    // Open did not complete: the path and system it began with come back, and on a cancel
+    // whether the document was opened from its file (opened). listEmpty: the list is empty
+    // at that moment (for NoData: the file held no record).
+    void OpenFailed(int system, std::int16_t opened, OpenFailure failure, bool listEmpty);
+    // Refuses a locked or empty list, asks for the file (".hl" added to a name without it)
+    // and writes it; true when the file was written. SaveIncomplete stays 1 otherwise.
     bool WriteDocument();
+    // The title names the file just written, as Save As names it.
+    void ShowSaved();
 
     CommandContext c_;
     EntryView& entryView_;

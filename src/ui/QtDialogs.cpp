@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QLibraryInfo>
 #include <QMessageBox>
@@ -101,25 +102,48 @@ MessageAnswer QtDialogs::showMessage(QWidget* parent, const QString& text, const
 
 namespace {
 
-std::optional<FileChoice> RunFileDialog(QWidget* parent, const FileRequest& request,
+// Qt's own question, in its own words, about the file that will be replaced.
+bool MayReplace(QWidget* parent, const QString& title, const QString& path) {
+    const QString question =
+        QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
+            .arg(QFileInfo(path).fileName());
+    return QMessageBox::warning(parent, title, question, QMessageBox::Yes | QMessageBox::No,
+                                QMessageBox::No) == QMessageBox::Yes;
+}
+
+std::optional<FileChoice> RunFileDialog(QWidget* parent, FileRequest request,
                                         QFileDialog::AcceptMode mode) {
-    QFileDialog dialog(parent, TranslatedMessage(request.title), request.initialFolder);
-    dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
-                                                       : QFileDialog::AnyFile);
-    const QStringList filters = NameFilters(request.filter);
-    if (!filters.isEmpty()) {
-        dialog.setNameFilters(filters);
-        dialog.selectNameFilter(filters.value(std::max(request.filterIndex, 1) - 1));
+    for (;;) {
+        QFileDialog dialog(parent, TranslatedMessage(request.title), request.initialFolder);
+        dialog.setAcceptMode(mode);
+        dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                           : QFileDialog::AnyFile);
+        const QStringList filters = NameFilters(request.filter);
+        if (!filters.isEmpty()) {
+            dialog.setNameFilters(filters);
+            dialog.selectNameFilter(filters.value(std::max(request.filterIndex, 1) - 1));
+        }
+        // The dialog would ask about the name as typed, not the file written.
+        if (!request.overwritePrompt || request.writtenAs)
+            dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        if (!request.fileName.isEmpty() && !request.fileName.contains(u'*'))
+            dialog.selectFile(request.fileName);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        const QString typed = QDir::toNativeSeparators(dialog.selectedFiles().front());
+        const int filter = int(filters.indexOf(dialog.selectedNameFilter())) + 1;
+        if (!request.writtenAs)
+            return FileChoice{typed, filter};
+        const QString path = request.writtenAs(typed);
+        const QFileInfo target(path);
+        // A folder is not replaced: the writer refuses it, with its reason.
+        if (!request.overwritePrompt || !target.exists() || target.isDir() ||
+            MayReplace(parent, dialog.windowTitle(), path))
+            return FileChoice{path, filter};
+        // No: the dialog again, as Qt's own stays open on No.
+        request.fileName = typed;
+        request.filterIndex = filter;
     }
-    if (!request.overwritePrompt)
-        dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    if (!request.fileName.isEmpty() && !request.fileName.contains(u'*'))
-        dialog.selectFile(request.fileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return FileChoice{QDir::toNativeSeparators(dialog.selectedFiles().front()),
-                      int(filters.indexOf(dialog.selectedNameFilter())) + 1};
 }
 
 std::optional<QString> PathOf(const std::optional<FileChoice>& choice) {

@@ -57,12 +57,8 @@ std::optional<QString> SheetCommands::ChooseImportFile(const QString& question,
     } else {
         s.DocumentOpen = 1;
     }
-    if (hadEntries) {
-        const DocumentCommands::SaveAnswer answer = documents_.AskToSaveChanges();
-        if (answer == DocumentCommands::SaveAnswer::Cancel ||
-            (answer == DocumentCommands::SaveAnswer::Yes && s.SaveIncomplete == 1))
-            return std::nullopt;
-    }
+    if (hadEntries && !documents_.MayDiscardChanges())
+        return std::nullopt;
     c_.view.ShowFileAskedState();
 
     FileRequest request;
@@ -170,14 +166,16 @@ void SheetCommands::RunImport(const QString& path, ColorSystem system, ImportSou
     c_.view.setNumberText(QString::number(n));
     c_.view.setEntryCount(SpacedNumberText(n));
     entryView_.RebuildEntryLists(LeadMark::OneBlank, false);
-    // The document is named after the file, up to the first "." of its file name, so that
-    // saving proposes it.
+    // The document is named after the file, up to the first "." of its file name, as a data
+    // file beside it, so that saving proposes a name that 開く takes.
     const QFileInfo file(path);
     const QString name = file.fileName();
     const qsizetype dot = name.indexOf(u'.');
-    s.DocumentPath = path.left(path.size() - name.size() + (dot < 0 ? name.size() : dot));
+    s.DocumentPath =
+        DataFileSavePath(path.left(path.size() - name.size() + (dot < 0 ? name.size() : dot)));
     s.RefreshOnSelect = 1;
     c_.view.ShowImportedState(QStringLiteral("Hueloom") + path);
+    s.TitledPath = path;
     c_.view.selectListLines(1);
     c_.view.setNumberText(QString::number(n));
 }

@@ -11,6 +11,7 @@
 
 #include "Fixtures.h"
 #include "Records.h"
+#include "SpecialFiles.h"
 
 #include <cmath>
 #include <functional>
@@ -58,6 +59,8 @@ private slots:
     void openAsTheWindowDoes();
     void isDataFileName_data();
     void isDataFileName();
+    void dataFileSavePath_data();
+    void dataFileSavePath();
     void writeReplacesLongerFile();
     void failedWriteKeepsOldFile_data();
     void failedWriteKeepsOldFile();
@@ -66,6 +69,8 @@ private slots:
     void cleanCorrections_data();
     void cleanCorrections();
     void listDiffersFromFile();
+    void unreadableFileDiffers_data();
+    void unreadableFileDiffers();
 };
 
 void TestDataFile::encodeMatchesGoldenFile() {
@@ -313,6 +318,38 @@ void TestDataFile::isDataFileName() {
     QCOMPARE(IsDataFileName(path), accepted);
 }
 
+void TestDataFile::dataFileSavePath_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("no extension") << "/data/small"
+                                  << "/data/small.hl";
+    QTest::newRow(".hl") << "/data/small.hl"
+                         << "/data/small.hl";
+    QTest::newRow(".HL") << "/data/small.HL"
+                         << "/data/small.HL";
+    // A dot is kept as part of the name: the file must open, and nothing typed is lost.
+    QTest::newRow("another extension") << "/data/my.data"
+                                       << "/data/my.data.hl";
+    QTest::newRow("ends in a dot") << "/data/small."
+                                   << "/data/small.hl";
+    // 開く takes these as they are.
+    QTest::newRow(".hl inside the name") << "/data/x.hl.bak"
+                                         << "/data/x.hl.bak";
+    QTest::newRow("in a folder named .hl") << "/data/old.hl/notes"
+                                           << "/data/old.hl/notes.hl";
+    QTest::newRow("Japanese") << U(u"/データ/見本 ２") << U(u"/データ/見本 ２.hl");
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void TestDataFile::dataFileSavePath() {
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    QCOMPARE(DataFileSavePath(typed), written);
+    QCOMPARE(DataFileSavePath(written), written);
+    QCOMPARE(IsDataFileName(written), !written.isEmpty());
+}
+
 void TestDataFile::writeReplacesLongerFile() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -465,6 +502,30 @@ void TestDataFile::listDiffersFromFile() {
     list.SetRecordCount(2);
     QVERIFY(ListDiffersFromFile(path, list));
     QVERIFY(ListDiffersFromFile(dir.filePath(QStringLiteral("gone.hl")), saved));
+}
+
+void TestDataFile::unreadableFileDiffers_data() {
+    QTest::addColumn<QString>("kind"); // what stands at the document's path
+    for (const QString& kind : SpecialKinds)
+        QTest::newRow(qPrintable(kind)) << kind;
+    QTest::newRow("no read permission") << QStringLiteral("no permission");
+}
+
+void TestDataFile::unreadableFileDiffers() {
+    // What cannot be read back may not hold the list: the edits are offered for saving.
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("doc.hl"));
+    const RecordList saved = ListOf(KnownEntries());
+    if (kind == QLatin1String("no permission")) {
+        if (RunningAsRoot())
+            QSKIP("root reads a file without read permission");
+        QVERIFY(WriteDataFile(path, saved).ok);
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    } else {
+        QVERIFY(MakeSpecialFile(path, kind));
+    }
+    QVERIFY(ListDiffersFromFile(path, saved));
 }
 
 QTEST_GUILESS_MAIN(TestDataFile)

@@ -61,16 +61,20 @@ std::optional<QString> ScriptedDialogs::openFile(QWidget*, const FileRequest& re
 }
 
 std::optional<QString> ScriptedDialogs::saveFile(QWidget*, const FileRequest& request) {
-    return nextFile(request, "save");
+    const std::optional<QString> typed = nextFile(request, "save");
+    if (typed && request.writtenAs)
+        return request.writtenAs(*typed);
+    return typed;
 }
 
-std::optional<FileChoice> ScriptedDialogs::saveFileOfKind(QWidget*, const FileRequest& request) {
+std::optional<FileChoice> ScriptedDialogs::saveFileOfKind(QWidget* parent,
+                                                          const FileRequest& request) {
     int filter = request.filterIndex;
     if (!filters_.empty()) {
         filter = filters_.front();
         filters_.pop_front();
     }
-    const std::optional<QString> path = nextFile(request, "save");
+    const std::optional<QString> path = saveFile(parent, request);
     if (!path)
         return std::nullopt;
     return FileChoice{*path, filter};

@@ -25,7 +25,8 @@ public:
     // the box is "open", during runs (as timers fire inside a real box).
     void expectMessage(const QString& text, const QString& title,
                        MessageAnswer answer = MessageAnswer::Ok, std::function<void()> during = {});
-    // Queue the answer to the next file dialog; a null QString() cancels it.
+    // Queue the answer to the next file dialog, as typed; a null QString() cancels it. A save
+    // dialog gives back the request's writtenAs of it, as the real one does.
     void expectOpenFile(const QString& path);
     void expectSaveFile(const QString& path);
     // Queue the answer to the next font dialog; nothing cancels it.

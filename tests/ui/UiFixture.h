@@ -233,6 +233,14 @@ struct UiFixture {
         return path;
     }
 
+    // The same file opened with 開く on an empty list (nothing asked); returns its path.
+    QString openSamples(const QString& name, int count) {
+        const QString path = writeSamples(name, count);
+        dialogs.expectOpenFile(path);
+        main.Menu_File_Open->trigger();
+        return path;
+    }
+
     // Timer1 fires, as it does every minute.
     void tick() { QMetaObject::invokeMethod(main.Timer1, "timeout"); }
 

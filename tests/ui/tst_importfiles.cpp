@@ -1,8 +1,10 @@
 // The window's imports given a name that is no regular file (a FIFO, a device, a folder):
 // refused at once with the import's message for a file that cannot be read and the reason,
-// before any reader waits on it; the open document stays as it was.
+// before any reader waits on it; the open document stays as it was. What an imported
+// document is named, and saved as.
 #include "Cgats.h"
 #include "DocumentCommands.h"
+#include "Fixtures.h"
 #include "SheetCommands.h"
 #include "SheetFiles.h"
 #include "SpecialFiles.h"
@@ -16,6 +18,8 @@ class ImportFilesTest : public QObject {
 private slots:
     void importsRefuseSpecialFiles_data();
     void importsRefuseSpecialFiles();
+    void importedDocumentSavesAsDataFile_data();
+    void importedDocumentSavesAsDataFile();
 };
 
 void ImportFilesTest::importsRefuseSpecialFiles_data() {
@@ -62,6 +66,65 @@ void ImportFilesTest::importsRefuseSpecialFiles() {
     QCOMPARE(f.state->records.RecordCount(), 3);
     QCOMPARE(f.state->session.DocumentPath, document);
     QVERIFY(f.dialogs.rangesShown().isEmpty());
+}
+
+void ImportFilesTest::importedDocumentSavesAsDataFile_data() {
+    QTest::addColumn<QString>("command"); // the menu item's objectName
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("name"); // the copy imported
+    QTest::addColumn<int>("entries");
+    QTest::newRow("spreadsheet") << "Menu_File_Get"
+                                 << "sheet.xlsx"
+                                 << "lab.2026.xlsx" << 3;
+    QTest::newRow("measurements") << "Menu_File_MeasureIn"
+                                  << "measurements.cgats"
+                                  << "cards.2026.cgats" << 4;
+    QTest::newRow("palette") << "Menu_File_PaletteIn"
+                             << "palette.gpl"
+                             << "p.gpl" << 3;
+}
+
+void ImportFilesTest::importedDocumentSavesAsDataFile() {
+    QFETCH(QString, command);
+    QFETCH(QString, fixture);
+    QFETCH(QString, name);
+    QFETCH(int, entries);
+    UiFixture f;
+    f.start();
+    const QString path = f.folder.filePath(name);
+    QVERIFY(QFile::copy(test::FixturePath(fixture), path));
+    f.dialogs.expectOpenFile(path);
+    f.dialogs.expectMessage(path + QStringLiteral("が選択されました。よろしいですか？"),
+                            WindowTitleText, MessageAnswer::Ok);
+    if (command == "Menu_File_Get") {
+        f.dialogs.expectRange(QStringLiteral("1"));
+        f.dialogs.expectRange({});
+    }
+    FindControl<QAction>(f.form, qPrintable(command))->trigger();
+    VERIFY_DIALOGS(f);
+    QCOMPARE(f.state->records.RecordCount(), entries);
+    QCOMPARE(f.form->windowTitle(), QStringLiteral("Hueloom") + path);
+
+    // Named after the file up to its first ".", as a data file beside it: saving under the
+    // name proposed (here by Yes at closing) writes a file that 開く takes, and the title
+    // names it.
+    const QString document = name.left(name.indexOf(u'.')) + QStringLiteral(".hl");
+    const QString saved = f.folder.filePath(document);
+    QCOMPARE(f.state->session.DocumentPath, saved);
+    f.dialogs.expectMessage(QStringLiteral("ファイル内容") + saved +
+                                QStringLiteral("は変更されています。\n\r変更を保存しますか?"),
+                            WindowTitleText, MessageAnswer::Yes);
+    f.dialogs.expectSaveFile(saved);
+    QVERIFY(f.form->close());
+    VERIFY_DIALOGS(f);
+    QCOMPARE(f.dialogs.fileRequests().last().fileName, saved);
+    QCOMPARE(f.form->windowTitle(), QStringLiteral("Hueloom　") + saved);
+    QCOMPARE(OpenDataFile(saved).records.size(), std::size_t(entries));
+    f.dialogs.expectMessage(QuestionDiscardForOpen, DefaultMessageTitle, MessageAnswer::Yes);
+    f.app->documentCommands().OpenPath(saved);
+    VERIFY_DIALOGS(f);
+    QCOMPARE(f.form->windowTitle(), QStringLiteral("Hueloom ") + document);
+    QCOMPARE(f.state->records.RecordCount(), entries);
 }
 
 QTEST_MAIN(ImportFilesTest)

@@ -121,7 +121,7 @@ void MeasurementsTest::importMeasurements() {
     const ColorRecord& third = f.state->records[3];
     QCOMPARE(third.System, SystemXYZ);
     QCOMPARE(Values(third), (QStringList{"45.2", "35.01", "12"}));
-    QCOMPARE(f.state->session.DocumentPath, f.folder.filePath(QStringLiteral("cards")));
+    QCOMPARE(f.state->session.DocumentPath, f.folder.filePath(QStringLiteral("cards.hl")));
     QCOMPARE(f.form->windowTitle(), QStringLiteral("Hueloom") + path);
     QCOMPARE(f.main.Label_Max->text(), SpacedNumberText(4));
     QVERIFY(f.main.Menu_File_MeasureOut->isEnabled());
@@ -328,7 +328,7 @@ void MeasurementsTest::paletteRoundTrip() {
             QCOMPARE(got.System, SystemRGB);
             QCOMPARE(got.HexText.str(), QStringLiteral("87CE%1").arg(200 + n, 2, 16).toUpper());
         }
-        QCOMPARE(f.state->session.DocumentPath, f.folder.filePath(QStringLiteral("p")));
+        QCOMPARE(f.state->session.DocumentPath, f.folder.filePath(QStringLiteral("p.hl")));
     }
 }
 

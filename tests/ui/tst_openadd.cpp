@@ -190,6 +190,7 @@ void OpenAddTest::openFailures() {
     }
     const QString title = f.form->windowTitle();
     const QString path = f.state->session.DocumentPath;
+    const std::int16_t opened = f.state->session.OpenedFromFile;
     const QStringList lines = UiFixture::lines(f.main.Combo1);
     f.main.data1->setText(QStringLiteral("12"));
 
@@ -221,7 +222,8 @@ void OpenAddTest::openFailures() {
 
     QCOMPARE(f.form->windowTitle(), title);
     QCOMPARE(f.state->session.DocumentPath, path);
-    QCOMPARE(f.state->session.OpenedFromFile, std::int16_t(0));
+    // A kept list is still the document it was; an emptied one was opened from no file.
+    QCOMPARE(f.state->session.OpenedFromFile, listKept ? opened : std::int16_t(0));
     QCOMPARE(f.main.Command3->text(), AddCaption);
     if (listKept) {
         QCOMPARE(f.state->records.RecordCount(), lines.size());

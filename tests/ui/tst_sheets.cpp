@@ -320,8 +320,8 @@ void SheetsTest::importSucceeds() {
     QCOMPARE(f.state->records[10].HexText.str(), "0A141E");
     QCOMPARE(f.state->records[4].Contrast, 0.0f);
     QCOMPARE(f.form->windowTitle(), QStringLiteral("Hueloom") + path);
-    // Named after the workbook up to the first "." of its file name.
-    QCOMPARE(f.state->session.DocumentPath, f.folder.filePath(QStringLiteral("lab")));
+    // Named after the workbook up to the first "." of its file name, as a data file.
+    QCOMPARE(f.state->session.DocumentPath, f.folder.filePath(QStringLiteral("lab.hl")));
     QCOMPARE(f.main.Label_Max->text(), SpacedNumberText(10));
     // The lists showed entry 1, then the number box the last entry.
     QCOMPARE(f.main.Text1->text(), "10");
