@@ -182,6 +182,11 @@ void ColorToolsTest::gamutMark_data() {
     QTest::addColumn<bool>("outside");
     QTest::newRow("D65 white") << int(SystemXYZ) << QStringList{"95.047", "100", "108.883"}
                                << false;
+    // The program's own white shows as FFFFFF with nothing clipped.
+    QTest::newRow("program white as L*a*b*")
+        << int(SystemLab) << QStringList{"100", "0", "0"} << false;
+    QTest::newRow("program white as XYZ")
+        << int(SystemXYZ) << QStringList{"95.0444", "100", "108.9814"} << false;
     QTest::newRow("grey") << int(SystemLab) << QStringList{"50", "0", "0"} << false;
     QTest::newRow("beyond") << int(SystemLab) << QStringList{"50", "100", "-100"} << true;
     QTest::newRow("rgb") << int(SystemRGB) << QStringList{"255", "0", "0"} << false;
