@@ -110,7 +110,7 @@ std::optional<MeasuredColor> EntryMeasuredColor(ColorSystem system, const ValueT
 std::optional<Lab> EntryLab(ColorSystem system, const ValueTexts& texts);
 
 // For a tool tip: each channel after the gamma that lies outside the gamut, how far below 0
-// or above 1 ("G が 0 を 0.2583 下回り、B が 1 を 0.1604 上回ります"); empty when all are inside.
+// or above 1 ("G が 0 を 0.2582 下回り、B が 1 を 0.1604 上回ります"); empty when all are inside.
 QString GamutTip(const std::array<double, 3>& afterGamma);
 QString GamutTip(const DisplayResult& result);
 
