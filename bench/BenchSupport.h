@@ -2,6 +2,7 @@
 
 // Pieces shared by the benchmark programs: CPU clocks, the bare L*a*b* conversion that the
 // engine's figures are compared with, and a child process run as a user's shell runs it.
+#include "DisplayPipeline.h"
 #include "RecordList.h"
 
 #include <QString>
@@ -50,15 +51,17 @@ inline XyzOutput BareLabToXyz(const LabInput& in) {
 
 // The arithmetic of the pipeline's L*a*b* case without its texts, checks and precision
 // rules: the cube rule, the matrix, the gamma and the rounding, all on doubles. Returns
-// R + 256·G + 65536·B; inGamut, when given, receives whether the matrix's channels lie in
-// −0.001 … 1.001.
+// R + 256·G + 65536·B; inGamut, when given, receives the engine's verdict on the channels
+// after the gamma.
 inline std::uint32_t BareLabToRgb(const LabInput& in, double gamma, bool* inGamut = nullptr) {
     const auto [x, y, z] = BareLabToXyz(in);
     double rgb[3] = {3.5064 * x - 1.74 * y - 0.5441 * z, -1.069 * x + 1.9777 * y + 0.0352 * z,
                      0.0563 * x - 0.197 * y + 1.0511 * z};
     std::uint32_t packed = 0;
     if (inGamut)
-        *inGamut = std::all_of(rgb, rgb + 3, [](double c) { return c >= -0.001 && c <= 1.001; });
+        *inGamut = std::all_of(rgb, rgb + 3, [gamma](double c) {
+            return hueloom::ChannelInGamut(hueloom::ChannelAfterGamma(c, gamma));
+        });
     for (int i = 0; i < 3; ++i) {
         double c = std::max(rgb[i], 0.0);
         if (c > 0)

@@ -923,5 +923,9 @@ Please wait.</translation>
         <source>最初の表が %1 MiB を超えています。</source>
         <translation>The first table is larger than %1 MiB.</translation>
     </message>
+    <message>
+        <source>表示の色域</source>
+        <translation>Display gamut</translation>
+    </message>
 </context>
 </TS>

@@ -25,6 +25,10 @@ bool AllFinite(std::initializer_list<double> values) {
 
 using Tristimulus = Xyz;
 
+// X, Y, Z (white Y = 1) to linear display channels, row by row.
+constexpr std::array<double, 9> DisplayMatrix = {3.5064, -1.74,  -0.5441, -1.069, 1.9777,
+                                                 0.0352, 0.0563, -0.197,  1.0511};
+
 Tristimulus FromLab(double lightness, double a, double b) {
     const double f = (lightness + 16) / 116;
     Tristimulus t;
@@ -112,12 +116,30 @@ Tristimulus FromValues(const ColorSystemInfo& info, double v1, double v2, double
 
 } // namespace
 
-QString GamutTip(const std::array<double, 3>& linear) {
+double ChannelAfterGamma(double linear, double gamma) {
+    const double exponent = 1.0 / gamma;
+    if (linear > 0)
+        return std::pow(linear, exponent);
+    if (linear < 0)
+        return -std::pow(-linear, exponent);
+    return 0;
+}
+
+std::array<double, 3> ChannelsAfterGamma(const std::array<double, 3>& linear, double gamma) {
+    return {ChannelAfterGamma(linear[0], gamma), ChannelAfterGamma(linear[1], gamma),
+            double(ToSingle(ChannelAfterGamma(linear[2], gamma)))};
+}
+
+bool InGamut(const std::array<double, 3>& afterGamma) {
+    return std::all_of(afterGamma.begin(), afterGamma.end(), ChannelInGamut);
+}
+
+QString GamutTip(const std::array<double, 3>& afterGamma) {
     static const char16_t names[3] = {u'R', u'G', u'B'};
     QStringList parts;
     for (std::size_t i = 0; i < 3; ++i) {
-        const double c = linear[i];
-        if (LinearChannelInGamut(c))
+        const double c = afterGamma[i];
+        if (ChannelInGamut(c))
             continue;
         const bool below = c < 0;
         parts.append((below ? Tr("%1 が 0 を %2 下回り") : Tr("%1 が 1 を %2 上回り"))
@@ -130,7 +152,7 @@ QString GamutTip(const std::array<double, 3>& linear) {
 }
 
 QString GamutTip(const DisplayResult& result) {
-    return result.done() ? GamutTip(result.linear) : QString();
+    return result.done() ? GamutTip(result.afterGamma) : QString();
 }
 
 QString HexPair(int channel) {
@@ -161,16 +183,18 @@ void DisplayColorOfValues(const DisplayParams& params, const ColorSystemInfo* in
         t = FromValues(*info, v1, v2, v3);
     }
 
-    double r = 3.5064 * t.X - 1.74 * t.Y - 0.5441 * t.Z;
-    double g = -1.069 * t.X + 1.9777 * t.Y + 0.0352 * t.Z;
-    float b = ToSingle(0.0563 * t.X - 0.197 * t.Y + 1.0511 * t.Z);
+    const std::array<double, 9>& m = DisplayMatrix;
+    double r = m[0] * t.X + m[1] * t.Y + m[2] * t.Z;
+    double g = m[3] * t.X + m[4] * t.Y + m[5] * t.Z;
+    float b = ToSingle(m[6] * t.X + m[7] * t.Y + m[8] * t.Z);
     if (!AllFinite({r, g, b})) {
         out.status = PipelineStatus::Overflow;
         return;
     }
 
     out.linear = {r, g, double(b)};
-    out.inGamut = std::all_of(out.linear.begin(), out.linear.end(), LinearChannelInGamut);
+    out.afterGamma = ChannelsAfterGamma(out.linear, double(params.DisplayGamma));
+    out.inGamut = InGamut(out.afterGamma);
     r = std::max(r, 0.0);
     g = std::max(g, 0.0);
     b = std::max(b, 0.0f);
@@ -242,6 +266,8 @@ DisplayResult ComputeDisplayColor(const DisplayParams& params, const ValueTexts&
         out.values = {ToSingle(r), ToSingle(g), b};
         out.linear = {LinearOfChannel(channels[0]), LinearOfChannel(channels[1]),
                       LinearOfChannel(channels[2])};
+        out.afterGamma = ChannelsAfterGamma(out.linear, double(params.DisplayGamma));
+        out.inGamut = InGamut(out.afterGamma);
         FillRgb(out.rgb, int(channels[0]), int(channels[1]), int(channels[2]));
         return out;
     }
@@ -292,11 +318,11 @@ Lab LabOf(const Tristimulus& t) {
     return {116 * fy - 16, 500 * (fx - fy), 200 * (fy - fz)};
 }
 
-// The display matrix's inverse: linear display channels back to X, Y, Z.
-Tristimulus FromLinearRgb(double r, double g, double b) {
+} // namespace
+
+Xyz XyzOfLinearRgb(double r, double g, double b) {
     static const std::array<double, 9> inverse = [] {
-        const double m[9] = {3.5064, -1.74,  -0.5441, -1.069, 1.9777,
-                             0.0352, 0.0563, -0.197,  1.0511};
+        const std::array<double, 9>& m = DisplayMatrix;
         const double det = m[0] * (m[4] * m[8] - m[5] * m[7]) - m[1] * (m[3] * m[8] - m[5] * m[6]) +
                            m[2] * (m[3] * m[7] - m[4] * m[6]);
         return std::array<double, 9>{
@@ -310,6 +336,8 @@ Tristimulus FromLinearRgb(double r, double g, double b) {
     return {i[0] * r + i[1] * g + i[2] * b, i[3] * r + i[4] * g + i[5] * b,
             i[6] * r + i[7] * g + i[8] * b};
 }
+
+namespace {
 
 // X, Y, Z of L*a*b* values by the CIE inverse, white Y = 1.
 Xyz XyzOfLab(const Lab& lab) {
@@ -333,7 +361,7 @@ std::optional<MeasuredColor> MeasureEntry(ColorSystem system, const ValueTexts& 
                  v3 = ReadNumber(checked.texts[2]);
     MeasuredColor color;
     if (info->displayChannels) {
-        color.xyz = FromLinearRgb(LinearOfChannel(v1), LinearOfChannel(v2), LinearOfChannel(v3));
+        color.xyz = XyzOfLinearRgb(LinearOfChannel(v1), LinearOfChannel(v2), LinearOfChannel(v3));
         color.lab = LabOf(color.xyz);
     } else if (info->labLike) {
         if (info->hueNotation) {

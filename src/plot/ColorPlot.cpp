@@ -2,6 +2,7 @@
 
 #include "DisplayPipeline.h"
 #include "ListLines.h"
+#include "Translate.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -42,6 +43,9 @@ const QRgb FrameColor = qRgb(128, 128, 128);
 const QRgb TextColor = qRgb(64, 64, 64);
 const QRgb LocusColor = qRgb(32, 32, 32);
 const QRgb TriangleColor = qRgb(96, 96, 96);
+const QRgb ReferenceColor = qRgb(150, 150, 150);
+constexpr double TriangleWidth = 1.5;
+constexpr double ReferenceWidth = 1;
 const QRgb DotOutlineColor = qRgb(60, 60, 60);
 const QRgb RingColor = qRgb(0, 0, 0);
 
@@ -176,7 +180,11 @@ struct Scene {
     QLineF purpleLine;
     std::vector<QLineF> wavelengthTicks;
     std::vector<Label> wavelengthLabels;
-    QPolygonF triangle;
+    QPolygonF gamut; // the display's
+    QPolygonF srgb;  // dashed
+    // The legend: a sample of each triangle's line, with its name to the left.
+    QLineF gamutSample, srgbSample;
+    std::vector<Label> legendLabels;
     std::optional<QPointF> white;
     std::vector<Dot> dots;
     std::optional<QPointF> ring;
@@ -227,7 +235,8 @@ Scene BuildScene(QSizeF picture, const std::vector<PlotPoint>& points, const Plo
         for (const QPointF& p : locus)
             scene.locus.append(fit.toPixel(p));
         scene.purpleLine = QLineF(scene.locus.back(), scene.locus.front());
-        const QPointF white = fit.toPixel(D65WhitePoint);
+        const GamutTriangle& gamut = DisplayGamutTriangle();
+        const QPointF white = fit.toPixel(gamut.white);
         for (int nm : NamedWavelengths) {
             const QPointF at = scene.locus[int((nm - ObserverFirstNm) / ObserverStepNm)];
             QLineF outward(white, at);
@@ -246,11 +255,20 @@ Scene BuildScene(QSizeF picture, const std::vector<PlotPoint>& points, const Plo
                                                         : Anchor::Middle;
             scene.wavelengthLabels.push_back({at + direction * 12, QString::number(nm), anchor});
         }
-        scene.triangle << fit.toPixel(SrgbRedPoint) << fit.toPixel(SrgbGreenPoint)
-                       << fit.toPixel(SrgbBluePoint);
+        scene.gamut << fit.toPixel(gamut.red) << fit.toPixel(gamut.green)
+                    << fit.toPixel(gamut.blue);
+        scene.srgb << fit.toPixel(SrgbRedPoint) << fit.toPixel(SrgbGreenPoint)
+                   << fit.toPixel(SrgbBluePoint);
         scene.white = white;
         scene.wavelengthLabels.push_back(
             {white + QPointF(8, -8), QStringLiteral("D65"), Anchor::Start});
+        // The two triangles lie a few pixels apart: a legend, not labels at their corners,
+        // tells them apart. The corner it takes lies outside the locus in the whole diagram.
+        const double right = frame.right() - 8, first = frame.top() + 12, second = first + 16;
+        scene.gamutSample = QLineF(right - 24, first, right, first);
+        scene.srgbSample = QLineF(right - 24, second, right, second);
+        scene.legendLabels.push_back({{right - 30, first}, DisplayGamutLabel(), Anchor::End});
+        scene.legendLabels.push_back({{right - 30, second}, QStringLiteral("sRGB"), Anchor::End});
     }
 
     scene.dots.reserve(points.size());
@@ -565,8 +583,12 @@ void DrawPlot(QPainter& painter, QSizeF picture, const std::vector<PlotPoint>& p
         painter.drawLines(scene.wavelengthTicks.data(), int(scene.wavelengthTicks.size()));
         painter.setPen(QPen(QColor(LocusColor), 1.5, Qt::DashLine));
         painter.drawLine(scene.purpleLine);
-        painter.setPen(QPen(QColor(TriangleColor), 1));
-        painter.drawPolygon(scene.triangle);
+        painter.setPen(QPen(QColor(ReferenceColor), ReferenceWidth, Qt::DashLine));
+        painter.drawPolygon(scene.srgb);
+        painter.drawLine(scene.srgbSample);
+        painter.setPen(QPen(QColor(TriangleColor), TriangleWidth));
+        painter.drawPolygon(scene.gamut);
+        painter.drawLine(scene.gamutSample);
     }
     if (scene.white) {
         const QPointF w = *scene.white;
@@ -576,6 +598,7 @@ void DrawPlot(QPainter& painter, QSizeF picture, const std::vector<PlotPoint>& p
     }
     painter.setPen(QColor(TextColor));
     DrawLabels(painter, scene.wavelengthLabels);
+    DrawLabels(painter, scene.legendLabels);
     DrawDots(painter, scene);
     if (scene.ring) {
         painter.setPen(QPen(QColor(RingColor), 2));
@@ -643,8 +666,17 @@ QByteArray PlotSvg(QSizeF picture, const std::vector<PlotPoint>& points,
                Number(scene.purpleLine.y1()) + "\" x2=\"" + Number(scene.purpleLine.x2()) +
                "\" y2=\"" + Number(scene.purpleLine.y2()) + "\" stroke=\"" + locus +
                "\" stroke-width=\"1.5\" stroke-dasharray=\"6,3\"/>\n";
-        out += "<polygon points=\"" + SvgPoints(scene.triangle) + "\" fill=\"none\" stroke=\"" +
-               HexColor(TriangleColor) + "\" stroke-width=\"1\"/>\n";
+        // A pen's dash pattern is 4 and 2 of its widths.
+        out += "<g fill=\"none\" stroke=\"" + HexColor(ReferenceColor) + "\" stroke-width=\"" +
+               Number(ReferenceWidth) + "\" stroke-dasharray=\"" + Number(4 * ReferenceWidth) +
+               ',' + Number(2 * ReferenceWidth) + "\">\n<polygon points=\"" +
+               SvgPoints(scene.srgb) + "\"/>\n";
+        SvgLine(out, scene.srgbSample);
+        out += "</g>\n<g fill=\"none\" stroke=\"" + HexColor(TriangleColor) + "\" stroke-width=\"" +
+               Number(TriangleWidth) + "\">\n<polygon points=\"" + SvgPoints(scene.gamut) +
+               "\"/>\n";
+        SvgLine(out, scene.gamutSample);
+        out += "</g>\n";
     }
     if (scene.white) {
         const QPointF w = *scene.white;
@@ -654,6 +686,7 @@ QByteArray PlotSvg(QSizeF picture, const std::vector<PlotPoint>& points,
     }
     out += textGroup;
     SvgLabels(out, scene.wavelengthLabels);
+    SvgLabels(out, scene.legendLabels);
     out += "</g>\n<g stroke=\"" + HexColor(DotOutlineColor) + "\" stroke-width=\"1\">\n";
     const QByteArray radius = Number(PlotDotRadius - 0.5); // the stroke's middle
     for (const Dot& dot : scene.dots) {
@@ -670,6 +703,14 @@ QByteArray PlotSvg(QSizeF picture, const std::vector<PlotPoint>& points,
     return out;
 }
 
+int DrawnDotCount(QSizeF picture, const std::vector<PlotPoint>& points,
+                  const PlotOptions& options) {
+    const Fit fit(options.view, picture);
+    return int(std::count_if(points.begin(), points.end(), [&](const PlotPoint& point) {
+        return DotCentre(fit, point, options).has_value();
+    }));
+}
+
 int EntryAtPixel(QSizeF picture, const std::vector<PlotPoint>& points, const PlotOptions& options,
                  QPointF pixel) {
     const Fit fit(options.view, picture);
@@ -684,6 +725,23 @@ int EntryAtPixel(QSizeF picture, const std::vector<PlotPoint>& points, const Plo
             return point->entry;
     }
     return 0;
+}
+
+const GamutTriangle& DisplayGamutTriangle() {
+    static const GamutTriangle triangle = [] {
+        auto chromaticity = [](const Xyz& t) {
+            const double sum = t.X + t.Y + t.Z;
+            return QPointF(t.X / sum, t.Y / sum);
+        };
+        return GamutTriangle{
+            chromaticity(XyzOfLinearRgb(1, 0, 0)), chromaticity(XyzOfLinearRgb(0, 1, 0)),
+            chromaticity(XyzOfLinearRgb(0, 0, 1)), chromaticity(XyzOfLinearRgb(1, 1, 1))};
+    }();
+    return triangle;
+}
+
+QString DisplayGamutLabel() {
+    return Tr("表示の色域");
 }
 
 const std::vector<QPointF>& SpectralLocus() {

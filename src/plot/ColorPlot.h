@@ -40,7 +40,19 @@ std::vector<PlotPoint> PlotPointsOf(std::span<const ColorRecord> records);
 // "12.item": the point's number and item text, as the item list shows an entry.
 QString PlotPointLabel(const PlotPoint& point);
 
-// The sRGB primaries and the D65 white point as chromaticities.
+// The display's gamut as chromaticities: the primaries and the white of the display
+// pipeline's matrix (the columns of its inverse, and their sum). A colour outside this
+// triangle needs a channel below 0 and carries the gamut mark; one inside carries it only
+// when it is too bright for the screen.
+struct GamutTriangle {
+    QPointF red, green, blue, white;
+};
+const GamutTriangle& DisplayGamutTriangle();
+
+// The diagram's label of that triangle, in the interface language.
+QString DisplayGamutLabel();
+
+// The sRGB primaries and the D65 white point as chromaticities: the dashed reference.
 inline constexpr QPointF SrgbRedPoint{0.64, 0.33};
 inline constexpr QPointF SrgbGreenPoint{0.30, 0.60};
 inline constexpr QPointF SrgbBluePoint{0.15, 0.06};
@@ -82,8 +94,9 @@ bool PlotShows(const PlotPoint& point, const PlotOptions& options);
 inline constexpr double PlotDotRadius = 4.5;
 
 // Draws the whole picture: background, axes and grid, for x, y the spectral locus, the
-// purple line, the sRGB triangle and the D65 white point; then the dots whose centres lie in
-// the frame, in document order, the current one ringed.
+// purple line, the display's gamut triangle, the sRGB triangle dashed, a legend naming both
+// in the frame's top right corner, and the display's white; then the dots whose centres lie
+// in the frame, in document order, the current one ringed.
 void DrawPlot(QPainter& painter, QSizeF picture, const std::vector<PlotPoint>& points,
               const PlotOptions& options);
 // The same picture as an SVG document (UTF-8): every drawn entry one <circle> filled
@@ -92,6 +105,9 @@ QByteArray PlotSvg(QSizeF picture, const std::vector<PlotPoint>& points,
                    const PlotOptions& options);
 // The same picture drawn by DrawPlot, as PNG bytes; empty when it could not be drawn.
 QByteArray PlotPng(QSize picture, const std::vector<PlotPoint>& points, const PlotOptions& options);
+// How many dots DrawPlot and PlotSvg draw: the points the options show whose centres lie in
+// the frame.
+int DrawnDotCount(QSizeF picture, const std::vector<PlotPoint>& points, const PlotOptions& options);
 // The entry whose dot lies under pixel (the one drawn last wins), 0 when none.
 int EntryAtPixel(QSizeF picture, const std::vector<PlotPoint>& points, const PlotOptions& options,
                  QPointF pixel);

@@ -141,6 +141,7 @@ void AppModel::TakeCheck(const EntryCheck& check) {
 void AppModel::ApplyDisplay(const DisplayResult& result) {
     state_.values = result.values;
     state_.rgb = result.rgb;
+    state_.DisplayWithdrawn = false;
     state_.view.WhitePoint = result.WhitePoint;
     if (HasHueNotation(state_.view.ActiveSystem))
         state_.munsell = result.munsell;
@@ -150,6 +151,11 @@ void AppModel::ApplyDisplay(const DisplayResult& result) {
 void AppModel::ClearDisplay(const QColor& face) {
     state_.rgb.ColorValueText = ColorValueTextOf(face);
     emit displayChanged();
+}
+
+void AppModel::WithdrawDisplay(const QColor& face) {
+    state_.DisplayWithdrawn = true;
+    ClearDisplay(face);
 }
 
 void AppModel::StoreDisplayColor(int number) {

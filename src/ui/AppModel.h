@@ -77,6 +77,9 @@ public:
     void ApplyDisplay(const DisplayResult& result);
     // After the view is cleared the copies take the window's own colour.
     void ClearDisplay(const QColor& face);
+    // An entry that cannot be shown: cleared as above, and the value copy refused until the
+    // next display, since the last results belong to another entry.
+    void WithdrawDisplay(const QColor& face);
     // The stored colour of entry n follows the display of the moment.
     void RefreshStoredColor(int number);
     // The display colour of the moment becomes entry n's stored colour, nothing else.
@@ -109,6 +112,8 @@ public:
 
     // Whether a colour has been displayed (or the view cleared) since startup.
     bool HasDisplayColor() const { return !state_.rgb.ColorValueText.isEmpty(); }
+    // Whether the value copy has display results to describe.
+    bool HasDisplayValues() const { return HasDisplayColor() && !state_.DisplayWithdrawn; }
     QColor DisplayColor() const;
     // The text of the value copy, with the item field as it stands.
     QString ValueCopyText(const QString& itemText) const;

@@ -71,6 +71,9 @@ public:
     DisplayRgb rgb;
     EntryValues values;
     MunsellParts munsell;
+    // An entry that could not be shown took the colour off the screen: values and rgb are
+    // of some earlier entry, and the value copy has nothing to describe.
+    bool DisplayWithdrawn = false;
     std::int16_t EntryInvalid = 0;
     RecordList records;
     SettingsRecord settings;

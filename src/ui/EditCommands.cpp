@@ -162,7 +162,7 @@ void PutColorOnClipboard(const QSize& size, const QColor& color) {
 }
 
 void EditCommands::CopyValues() {
-    if (!c_.model.HasDisplayColor()) {
+    if (!c_.model.HasDisplayValues()) {
         c_.TitledMessage(MessageDisplayFirst);
         return;
     }

@@ -89,6 +89,10 @@ DisplayOutcome EntryView::DisplayRequest() {
                                             });
     if (!shown.check.valid())
         c_.model.TakeCheck(shown.check);
+    // Taken off before the messages, so that no box stands over the values beside another
+    // entry's colour.
+    if (shown.outcome == DisplayOutcome::Invalid || shown.outcome == DisplayOutcome::Overflow)
+        ShowNoColor(true);
     ShowDisplayMessages(shown.messages);
     if (shown.outcome == DisplayOutcome::Overflow)
         c_.model.state().EntryInvalid = 1;
@@ -151,7 +155,10 @@ void EntryView::RedisplayForGamma() {
 
 bool EntryView::DisplayStoredEntry(int number) {
     LoadEntryIntoFields(number, true);
-    return CheckEntry() && RunPipeline() == DisplayOutcome::Shown;
+    const DisplayOutcome outcome = CheckEntry() ? RunPipeline() : DisplayOutcome::Invalid;
+    if (outcome == DisplayOutcome::Invalid || outcome == DisplayOutcome::Overflow)
+        ShowNoColor(true);
+    return outcome == DisplayOutcome::Shown;
 }
 
 void EntryView::RebuildEntryLists(LeadMark mark, bool load) {
@@ -161,15 +168,24 @@ void EntryView::RebuildEntryLists(LeadMark mark, bool load) {
 
 void EntryView::Clear_All() {
     c_.model.ClearEntries();
-    c_.view.showNoDisplayColor();
     c_.view.setNumberText(QStringLiteral("0"));
     c_.model.session().CurrentNumber = 0;
     c_.view.setEntryCount(SpacedNumberText(0));
     c_.view.setItemText(QString());
     c_.view.setValueTexts({});
     RebuildEntryLists(LeadMark::OneBlank, false);
+    ShowNoColor(false);
+}
+
+void EntryView::ShowNoColor(bool withdrawn) {
+    c_.view.showNoDisplayColor();
+    lastInGamut_ = true;
+    lastGamutTip_.clear();
     const QColor face = c_.view.ButtonFaceColor();
-    c_.model.ClearDisplay(face);
+    if (withdrawn)
+        c_.model.WithdrawDisplay(face);
+    else
+        c_.model.ClearDisplay(face);
     c_.view.fillSwatches(face);
 }
 

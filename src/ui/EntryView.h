@@ -58,6 +58,10 @@ private:
     void LoadEntryIntoFields(int number, bool loadCorrections);
     void ShowResult(const DisplayResult& result);
     bool FirstTwoTextsFilled() const;
+    // The swatch, the labels and the copies as Clear_All leaves them, with no gamut mark;
+    // withdrawn for an entry that cannot be shown, whose values must not stand beside
+    // another entry's colour.
+    void ShowNoColor(bool withdrawn);
 
     CommandContext c_;
     bool lastInGamut_ = true;

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QSlider>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -42,8 +43,13 @@ PlotCanvas::PlotCanvas(PlotKind kind, const std::vector<PlotPoint>& points, QWid
 }
 
 void PlotCanvas::ResetView() {
-    options_.view = DefaultPlotView(options_.kind);
+    ShowView(DefaultPlotView(options_.kind));
+}
+
+void PlotCanvas::ShowView(const PlotView& view) {
+    options_.view = view;
     update();
+    emit viewChanged();
 }
 
 void PlotCanvas::paintEvent(QPaintEvent*) {
@@ -51,13 +57,17 @@ void PlotCanvas::paintEvent(QPaintEvent*) {
     DrawPlot(painter, QSizeF(size()), points_, options_);
 }
 
+void PlotCanvas::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    emit viewChanged();
+}
+
 void PlotCanvas::wheelEvent(QWheelEvent* event) {
     const double notches = event->angleDelta().y() / 120.0;
     if (notches == 0)
         return;
-    options_.view =
-        ZoomedView(options_.view, QSizeF(size()), event->position(), std::pow(ZoomStep, notches));
-    update();
+    ShowView(
+        ZoomedView(options_.view, QSizeF(size()), event->position(), std::pow(ZoomStep, notches)));
     event->accept();
 }
 
@@ -78,9 +88,9 @@ void PlotCanvas::mouseMoveEvent(QMouseEvent* event) {
     if (!dragging_)
         setCursor(Qt::ClosedHandCursor);
     dragging_ = true;
-    options_.view = PannedView(options_.view, QSizeF(size()), at - lastAt_);
+    const QPointF delta = at - lastAt_;
     lastAt_ = at;
-    update();
+    ShowView(PannedView(options_.view, QSizeF(size()), delta));
 }
 
 void PlotCanvas::mouseReleaseEvent(QMouseEvent* event) {
@@ -101,30 +111,30 @@ void PlotCanvas::keyPressEvent(QKeyEvent* event) {
     // The keyboard zooms about the centre and pans by a tenth of the picture.
     const QPointF centre(width() / 2.0, height() / 2.0);
     const double step = std::min(width(), height()) / 10.0;
+    const QSizeF picture(size());
     switch (event->key()) {
     case Qt::Key_Plus:
-        options_.view = ZoomedView(options_.view, QSizeF(size()), centre, ZoomStep);
+        ShowView(ZoomedView(options_.view, picture, centre, ZoomStep));
         break;
     case Qt::Key_Minus:
-        options_.view = ZoomedView(options_.view, QSizeF(size()), centre, 1 / ZoomStep);
+        ShowView(ZoomedView(options_.view, picture, centre, 1 / ZoomStep));
         break;
     case Qt::Key_Left:
-        options_.view = PannedView(options_.view, QSizeF(size()), {step, 0});
+        ShowView(PannedView(options_.view, picture, {step, 0}));
         break;
     case Qt::Key_Right:
-        options_.view = PannedView(options_.view, QSizeF(size()), {-step, 0});
+        ShowView(PannedView(options_.view, picture, {-step, 0}));
         break;
     case Qt::Key_Up:
-        options_.view = PannedView(options_.view, QSizeF(size()), {0, step});
+        ShowView(PannedView(options_.view, picture, {0, step}));
         break;
     case Qt::Key_Down:
-        options_.view = PannedView(options_.view, QSizeF(size()), {0, -step});
+        ShowView(PannedView(options_.view, picture, {0, -step}));
         break;
     default:
         QWidget::keyPressEvent(event);
         return;
     }
-    update();
 }
 
 Form_Plot::Form_Plot(AppModel& model, QWidget* parent)
@@ -183,8 +193,11 @@ Form_Plot::Form_Plot(AppModel& model, QWidget* parent)
             canvas->ResetView();
     });
     connect(close, &QAction::triggered, this, &QDialog::close);
-    for (PlotCanvas* canvas : canvases_)
+    for (PlotCanvas* canvas : canvases_) {
         connect(canvas, &PlotCanvas::entryClicked, this, &Form_Plot::entryClicked);
+        connect(canvas, &PlotCanvas::viewChanged, this, &Form_Plot::ShowCount);
+    }
+    connect(Tabs, &QTabWidget::currentChanged, this, &Form_Plot::ShowCount);
     connect(Check_Lightness, &QCheckBox::toggled, this, &Form_Plot::ShowLightnessFilter);
     connect(Slider_Lightness, &QSlider::valueChanged, this, &Form_Plot::ShowLightnessFilter);
     ShowLightnessFilter();
@@ -204,9 +217,14 @@ void Form_Plot::Open(const QPoint& topLeft) {
 
 void Form_Plot::Reload() {
     points_ = PlotPointsOf(model_.records());
-    const int count = model_.RecordCount();
-    Label_Count->setText(Tr("%1 件中 %2 件を表示").arg(count).arg(points_.size()));
+    ShowCount();
     ShowCurrentEntry();
+}
+
+void Form_Plot::ShowCount() {
+    const PlotCanvas& canvas = shownCanvas();
+    const int drawn = DrawnDotCount(QSizeF(canvas.size()), points_, canvas.options());
+    Label_Count->setText(Tr("%1 件中 %2 件を表示").arg(model_.RecordCount()).arg(drawn));
 }
 
 void Form_Plot::ShowCurrentEntry() {
@@ -230,6 +248,7 @@ void Form_Plot::ShowLightnessFilter() {
     else
         canvas->options().lightness.reset();
     canvas->update();
+    ShowCount();
 }
 
 const PlotCanvas& Form_Plot::shownCanvas() const {

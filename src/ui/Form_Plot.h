@@ -31,9 +31,12 @@ public:
 
 signals:
     void entryClicked(int number);
+    // The view or the size changed: which dots are drawn may have changed with it.
+    void viewChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -41,6 +44,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void ShowView(const PlotView& view);
+
     const std::vector<PlotPoint>& points_;
     PlotOptions options_;
     QPointF pressedAt_, lastAt_;
@@ -69,6 +74,8 @@ private:
     void Reload();
     void ShowLightnessFilter();
     void ShowCurrentEntry();
+    // "30 件中 8 件を表示": the document's entries and the dots the diagram on show draws.
+    void ShowCount();
     const PlotCanvas& shownCanvas() const;
 
     AppModel& model_;

@@ -29,11 +29,12 @@ const QByteArray csvInput = Utf8(u8"item,type,v1,v2,v3\r\n"
                                  u8"red,4,５Ｒ,４,１４\n");
 
 // The last column says whether the colour lies inside the display's gamut (the white's
-// blue lies 0.002 past 1: outside); a row that shows no colour leaves it empty.
+// blue is 1.00091 after the gamma: it still rounds to 255, inside); a row that shows no
+// colour leaves it empty.
 const QByteArray csvOutput =
     Utf8(u8"item,type,v1,v2,v3,hex,r,g,b,error,in_gamut\r\n"
          u8"\"Brick, \"\"red\"\"\",RGB,255,128,0,FF8000,255,128,0,,1\r\n"
-         u8"white,ＸＹＺ,95.0444,100,108.9814,FFFFFF,255,255,255,,0\r\n"
+         u8"white,ＸＹＺ,95.0444,100,108.9814,FFFFFF,255,255,255,,1\r\n"
          u8"bad hue,HVC,5X,4,14,,,,,色相が不正です / "
          u8"値が誤っています。確認してください。,\r\n"
          u8"flat,XYZ,50,-5,10,,,,,値が誤っています。確認してください。,\r\n"
@@ -206,7 +207,7 @@ private slots:
         const QJsonArray clipped = o.value("clipped").toArray();
         QCOMPARE(clipped.size(), 3);
         QVERIFY2(
-            hueloom::SameLinear(
+            hueloom::SameChannels(
                 {clipped[0].toDouble(), clipped[1].toDouble(), clipped[2].toDouble()}, c.linear),
             json.out);
 

@@ -75,6 +75,18 @@ private slots:
         QVERIFY(image.loadFromData(ReadAll(path), "PNG"));
         QCOMPARE(image.size(), size);
         QCOMPARE(image.pixel(dot), color);
+        if (options.contains("ab"))
+            return;
+        // The display's gamut is drawn: the middle of its green-blue edge, a few pixels from
+        // sRGB's, is dark.
+        const GamutTriangle& gamut = DisplayGamutTriangle();
+        const QPoint edge =
+            DotPixel(PlotKind::Chromaticity, (gamut.green + gamut.blue) / 2, QSizeF(size));
+        int darkest = 255;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                darkest = std::min(darkest, qGray(image.pixel(edge + QPoint(dx, dy))));
+        QVERIFY2(darkest < 200, qPrintable(QString::number(darkest)));
     }
 
     void svg() {
@@ -86,6 +98,12 @@ private slots:
         QCOMPARE(svg.count("<circle "), 2);
         QVERIFY(svg.contains("fill=\"#20C040\"><title>1.green &lt;&amp;&gt;</title></circle>"));
         QVERIFY(svg.contains(QStringLiteral("fill=\"#8A70B0\"><title>3.紫</title>").toUtf8()));
+        // The picture the window draws: the display's gamut and sRGB, both named.
+        const DataFileContents contents = ReadDataFile(document_);
+        QCOMPARE(contents.outcome, DataFileOutcome::Ok);
+        QCOMPARE(svg, PlotSvg(QSizeF(800, 800), PlotPointsOf(contents.records), PlotOptions()));
+        QVERIFY(svg.contains(QStringLiteral(">表示の色域</text>").toUtf8()));
+        QVERIFY(svg.contains(">sRGB</text>"));
     }
 
     void badUsage_data() {

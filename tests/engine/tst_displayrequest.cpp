@@ -99,23 +99,49 @@ private slots:
         params.ActiveSystem = c.system;
         const EntryDisplay shown = DisplayEntry(params, c.typed);
         QVERIFY(shown.shown());
+        const auto describe = [](const std::array<double, 3>& channels) {
+            return QStringLiteral("%1 %2 %3")
+                .arg(channels[0], 0, 'f', 9)
+                .arg(channels[1], 0, 'f', 9)
+                .arg(channels[2], 0, 'f', 9);
+        };
         const std::array<double, 3>& linear = shown.result.linear;
-        QVERIFY2(SameLinear(linear, c.linear), qPrintable(QStringLiteral("%1 %2 %3")
-                                                              .arg(linear[0], 0, 'f', 9)
-                                                              .arg(linear[1], 0, 'f', 9)
-                                                              .arg(linear[2], 0, 'f', 9)));
+        QVERIFY2(SameChannels(linear, c.linear), qPrintable(describe(linear)));
+        QVERIFY2(SameChannels(shown.result.afterGamma, c.afterGamma),
+                 qPrintable(describe(shown.result.afterGamma)));
         QCOMPARE(shown.result.inGamut, c.inGamut);
         QCOMPARE(GamutTip(shown.result), c.tip);
 
-        // The gamma and the corrections act after the matrix: neither the channels nor the
-        // verdict move with them.
-        params.DisplayGamma = 1.4f;
+        // Contrast and brightness adjust the screen after the gamma: neither the channels
+        // nor the verdict move with them.
         params.Contrast = 60;
         params.Brightness = -30;
         const EntryDisplay corrected = DisplayEntry(params, c.typed);
         QVERIFY(corrected.shown());
         QVERIFY(corrected.result.linear == linear);
+        QVERIFY(corrected.result.afterGamma == shown.result.afterGamma);
         QCOMPARE(corrected.result.inGamut, c.inGamut);
+    }
+
+    // The gamma moves the channels after it, and with them the verdict: linear green
+    // −0.0005 is −0.0317 after a gamma of 2.2, but stays −0.0005 at gamma 1, inside the
+    // half step the clamp leaves alone.
+    void gamutFollowsTheGamma_data() {
+        QTest::addColumn<float>("gamma");
+        QTest::addColumn<bool>("inGamut");
+        QTest::newRow("2.2") << 2.2f << false;
+        QTest::newRow("1.8") << 1.8f << false;
+        QTest::newRow("1") << 1.0f << true;
+    }
+
+    void gamutFollowsTheGamma() {
+        QFETCH(float, gamma);
+        QFETCH(bool, inGamut);
+        DisplayParams params;
+        params.DisplayGamma = gamma;
+        const EntryDisplay shown = DisplayEntry(params, {"20", "10.607", "10"});
+        QVERIFY(shown.shown());
+        QCOMPARE(shown.result.inGamut, inGamut);
     }
 };
 

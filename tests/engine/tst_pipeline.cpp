@@ -610,25 +610,40 @@ void TestPipeline::gamutTip_data() {
     QTest::addColumn<double>("r");
     QTest::addColumn<double>("g");
     QTest::addColumn<double>("b");
+    QTest::addColumn<bool>("inside");
     QTest::addColumn<QString>("tip");
 
-    QTest::newRow("inside") << 0.0 << 0.5 << 1.0 << QString();
-    // The tolerance's own bounds are inside.
-    QTest::newRow("on the tolerance") << -0.001 << 1.001 << 0.0 << QString();
+    // The clamp leaves a channel's 8-bit output alone from −0.5/255 (which rounds to 0) up to
+    // just short of 255.5/255 (which would round to 256).
+    const double lowest = -0.5 / 255, beyond = 255.5 / 255;
+    const double justBelow = std::nextafter(lowest, -1.0);
+    const double justShort = std::nextafter(beyond, 0.0);
+    QTest::newRow("inside") << 0.0 << 0.5 << 1.0 << true << QString();
+    QTest::newRow("at -0.5/255") << lowest << 0.5 << 0.5 << true << QString();
+    QTest::newRow("just below -0.5/255")
+        << justBelow << 0.5 << 0.5 << false << QStringLiteral("R が 0 を 0.0020 下回ります");
+    QTest::newRow("just short of 255.5/255") << 0.5 << justShort << 0.5 << true << QString();
+    QTest::newRow("at 255.5/255") << 0.5 << 0.5 << beyond << false
+                                  << QStringLiteral("B が 1 を 0.0020 上回ります");
+    QTest::newRow("both ends at once")
+        << 0.5 << justBelow << beyond << false
+        << QStringLiteral("G が 0 を 0.0020 下回り、B が 1 を 0.0020 上回ります");
     QTest::newRow("below and above")
-        << -0.0523 << 0.5 << 1.12
+        << -0.0523 << 0.5 << 1.12 << false
         << QStringLiteral("R が 0 を 0.0523 下回り、B が 1 を 0.1200 上回ります");
-    QTest::newRow("all three just past")
-        << -0.0011 << 1.0011 << 3.0
+    QTest::newRow("all three past")
+        << -0.0021 << 1.0021 << 3.0 << false
         << QStringLiteral(
-               "R が 0 を 0.0011 下回り、G が 1 を 0.0011 上回り、B が 1 を 2.0000 上回ります");
+               "R が 0 を 0.0021 下回り、G が 1 を 0.0021 上回り、B が 1 を 2.0000 上回ります");
 }
 
 void TestPipeline::gamutTip() {
     QFETCH(double, r);
     QFETCH(double, g);
     QFETCH(double, b);
+    QFETCH(bool, inside);
     QFETCH(QString, tip);
+    QCOMPARE(InGamut({r, g, b}), inside);
     QCOMPARE(GamutTip({r, g, b}), tip);
 }
 

@@ -1,5 +1,6 @@
 // The diagrams: where entries land, the views, finding a dot, the picture and its SVG.
 #include "ColorPlot.h"
+#include "EntryDisplay.h"
 #include "Records.h"
 
 #include <QImage>
@@ -212,6 +213,153 @@ private slots:
         QCOMPARE(image.pixel(red), qRgb(200, 30, 60));
         QVERIFY(qGray(image.pixel(red + QPoint(8, 0))) < 100);
         QCOMPARE(image.pixel(2, 2), qRgb(255, 255, 255));
+    }
+
+    // The display matrix's primaries and white, as an exact inversion of the matrix in
+    // rational numbers gives them (to six decimals).
+    void displayGamutTriangle() {
+        const GamutTriangle& t = DisplayGamutTriangle();
+        const double tolerance = 1e-6;
+        QVERIFY(Near(t.red, QPointF(0.630014, 0.340006), tolerance));
+        QVERIFY(Near(t.green, QPointF(0.310019, 0.595059), tolerance));
+        QVERIFY(Near(t.blue, QPointF(0.154991, 0.069983), tolerance));
+        QVERIFY(Near(t.white, QPointF(0.312770, 0.329128), tolerance));
+    }
+
+    // A colour dim enough for every primary carries the gamut mark exactly when its
+    // chromaticity lies outside the drawn triangle, whatever sRGB's triangle says.
+    void triangleIsTheGamut_data() {
+        QTest::addColumn<QPointF>("xy");
+        QTest::addColumn<bool>("inGamut");
+        QTest::newRow("inside both") << QPointF(0.4, 0.4) << true;
+        QTest::newRow("in sRGB's, outside the display's") << QPointF(0.155, 0.068) << false;
+        QTest::newRow("outside sRGB's, in the display's") << QPointF(0.315, 0.59) << true;
+        // Each edge of the drawn triangle from either side: its middle moved 0.002 towards
+        // the white and away from it.
+        const GamutTriangle& t = DisplayGamutTriangle();
+        const std::array<std::pair<const char*, QLineF>, 3> edges = {
+            {{"red-green", QLineF(t.red, t.green)},
+             {"green-blue", QLineF(t.green, t.blue)},
+             {"blue-red", QLineF(t.blue, t.red)}}};
+        for (const auto& [name, edge] : edges) {
+            const QPointF middle = edge.center();
+            const QLineF toWhite(middle, t.white);
+            const QPointF step = (t.white - middle) / toWhite.length() * 0.002;
+            QTest::addRow("%s, inside", name) << middle + step << true;
+            QTest::addRow("%s, outside", name) << middle - step << false;
+        }
+    }
+    void triangleIsTheGamut() {
+        QFETCH(QPointF, xy);
+        QFETCH(bool, inGamut);
+        DisplayParams params;
+        params.ActiveSystem = SystemXyY;
+        const EntryDisplay shown = DisplayEntry(
+            params, {QString::number(xy.x(), 'f', 6), QString::number(xy.y(), 'f', 6), "5"});
+        QVERIFY(shown.shown());
+        QCOMPARE(shown.result.inGamut, inGamut);
+    }
+
+    void drawnDotCount_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("filtered");
+        QTest::addColumn<bool>("zoomed");
+        QTest::addColumn<int>("drawn");
+        // Five points: two at L* 50, one at L* 80, black (no chromaticity, a*b* at 0, 0) and
+        // one beyond both default views.
+        QTest::newRow("xy") << int(PlotKind::Chromaticity) << false << false << 3;
+        QTest::newRow("a*b*") << int(PlotKind::LabPlane) << false << false << 4;
+        QTest::newRow("a*b*, L* 45 to 55") << int(PlotKind::LabPlane) << true << false << 2;
+        QTest::newRow("xy, zoomed far from all")
+            << int(PlotKind::Chromaticity) << false << true << 0;
+    }
+    void drawnDotCount() {
+        QFETCH(int, kind);
+        QFETCH(bool, filtered);
+        QFETCH(bool, zoomed);
+        QFETCH(int, drawn);
+        const std::vector<PlotPoint> points = PlotPointsOf(
+            ListOf({Entry(SystemLab, "50", "20", "-30"), Entry(SystemLab, "50", "-10", "10"),
+                    Entry(SystemLab, "80", "0", "5"), Entry(SystemLab, "0", "0", "0"),
+                    Entry(SystemLab, "50", "-250", "250")}));
+        QCOMPARE(points.size(), std::size_t(5));
+        PlotOptions options;
+        options.kind = PlotKind(kind);
+        options.view = DefaultPlotView(options.kind);
+        if (filtered)
+            options.lightness = std::pair(45.0, 55.0);
+        if (zoomed)
+            options.view = ZoomedView(options.view, Picture, QPointF(60, 30), 50);
+        QCOMPARE(DrawnDotCount(Picture, points, options), drawn);
+        // As many circles as the picture draws.
+        QCOMPARE(int(PlotSvg(Picture, points, options).count("<circle ")), drawn);
+    }
+
+    // The x, y diagram draws the display's gamut solid and sRGB's dashed, and names both.
+    void svgTriangles() {
+        const PlotOptions options;
+        const QByteArray svg = PlotSvg(Picture, {}, options);
+        struct Polygon {
+            QList<QPointF> points;
+            QString dashes;
+        };
+        std::vector<Polygon> polygons;
+        QStringList texts;
+        QString dashes; // of the group being read
+        QXmlStreamReader xml(svg);
+        while (!xml.atEnd()) {
+            const QXmlStreamReader::TokenType token = xml.readNext();
+            if (token != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == QLatin1String("g"))
+                dashes = xml.attributes().value("stroke-dasharray").toString();
+            if (xml.name() == QLatin1String("text"))
+                texts.append(xml.readElementText());
+            if (xml.name() != QLatin1String("polygon"))
+                continue;
+            Polygon polygon{{}, dashes};
+            for (const QString& pair :
+                 xml.attributes().value("points").toString().split(u' ', Qt::SkipEmptyParts)) {
+                const QStringList xy = pair.split(u',');
+                polygon.points.append({xy.value(0).toDouble(), xy.value(1).toDouble()});
+            }
+            polygons.push_back(polygon);
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QCOMPARE(polygons.size(), std::size_t(2));
+        auto corners = [&options](std::initializer_list<QPointF> data) {
+            QList<QPointF> pixels;
+            for (QPointF d : data)
+                pixels.append(DataToPixel(options.view, Picture, d));
+            return pixels;
+        };
+        auto same = [](const QList<QPointF>& got, const QList<QPointF>& expected) {
+            if (got.size() != expected.size())
+                return false;
+            for (qsizetype i = 0; i < got.size(); ++i) {
+                if (!Near(got[i], expected[i], 0.01))
+                    return false;
+            }
+            return true;
+        };
+        const Polygon& srgb = polygons[0];
+        const Polygon& gamut = polygons[1];
+        QVERIFY(same(srgb.points, corners({SrgbRedPoint, SrgbGreenPoint, SrgbBluePoint})));
+        QCOMPARE(srgb.dashes, QStringLiteral("4,2"));
+        QVERIFY(same(gamut.points,
+                     corners({{0.630014, 0.340006}, {0.310019, 0.595059}, {0.154991, 0.069983}})));
+        QCOMPARE(gamut.dashes, QString());
+        QVERIFY(texts.contains(QStringLiteral("表示の色域")));
+        QVERIFY(texts.contains(QStringLiteral("sRGB")));
+        QVERIFY(texts.contains(QStringLiteral("D65")));
+
+        // The a*b* plane has neither.
+        PlotOptions ab;
+        ab.kind = PlotKind::LabPlane;
+        ab.view = DefaultPlotView(ab.kind);
+        const QByteArray plane = PlotSvg(Picture, {}, ab);
+        QVERIFY(!plane.contains("<polygon"));
+        QVERIFY(!plane.contains("sRGB"));
     }
 
     void svg() {

@@ -65,6 +65,7 @@ private slots:
     void paletteMarks();
     void plotShowsAndPicks();
     void plotZoomPanAndFilter();
+    void plotCountsDrawnDots();
     void plotSaves();
 };
 
@@ -182,6 +183,11 @@ void ColorToolsTest::gamutMark_data() {
     QTest::addColumn<bool>("outside");
     QTest::newRow("D65 white") << int(SystemXYZ) << QStringList{"95.047", "100", "108.883"}
                                << false;
+    // The program's own white shows as FFFFFF with nothing clipped.
+    QTest::newRow("program white as L*a*b*")
+        << int(SystemLab) << QStringList{"100", "0", "0"} << false;
+    QTest::newRow("program white as XYZ")
+        << int(SystemXYZ) << QStringList{"95.0444", "100", "108.9814"} << false;
     QTest::newRow("grey") << int(SystemLab) << QStringList{"50", "0", "0"} << false;
     QTest::newRow("beyond") << int(SystemLab) << QStringList{"50", "100", "-100"} << true;
     QTest::newRow("rgb") << int(SystemRGB) << QStringList{"255", "0", "0"} << false;
@@ -319,6 +325,46 @@ void ColorToolsTest::plotZoomPanAndFilter() {
     QVERIFY(ab.options().lightness);
     QCOMPARE(*ab.options().lightness, std::make_pair(65.0, 75.0));
     QCOMPARE(Control<QLabel>(&plot, "Label_Lightness")->text(), QStringLiteral("L* 65 〜 75"));
+    VERIFY_DIALOGS(f);
+}
+
+void ColorToolsTest::plotCountsDrawnDots() {
+    // 30 entries: one that gives no colour, 8 at L* 50, 18 at L* 80, black and two beyond
+    // both diagrams.
+    std::vector<ColorRecord> entries = {ThreeEntries()[1]};
+    for (int i = 0; i < 8; ++i)
+        entries.push_back(LabEntry("50", QString::number(10 * i - 40), "5", "中"));
+    for (int i = 0; i < 18; ++i)
+        entries.push_back(LabEntry("80", "0", QString::number(i - 9), "明"));
+    entries.push_back(LabEntry("0", "0", "0", "黒"));
+    entries.push_back(LabEntry("50", "-250", "250", "外"));
+    entries.push_back(LabEntry("60", "-300", "300", "外"));
+    QCOMPARE(entries.size(), std::size_t(30));
+    UiFixture f;
+    f.start();
+    f.fill(test::ListOf(entries));
+    f.main.Menu_Color_Plot->trigger();
+    Form_Plot& plot = f.app->plotForm();
+    QVERIFY(QTest::qWaitForWindowExposed(&plot));
+    auto* count = Control<QLabel>(&plot, "Label_Count");
+    QCOMPARE(count->text(), QStringLiteral("30 件中 26 件を表示"));
+
+    // Zoomed far into empty paper, and back.
+    PlotCanvas& xy = plot.canvas(PlotKind::Chromaticity);
+    for (int i = 0; i < 20; ++i)
+        QTest::keyClick(&xy, Qt::Key_Plus);
+    QCOMPARE(count->text(), QStringLiteral("30 件中 0 件を表示"));
+    Control<QAction>(&plot, "Menu_Plot_Reset")->trigger();
+    QCOMPARE(count->text(), QStringLiteral("30 件中 26 件を表示"));
+
+    // The a*b* plane draws black too; the L* filter keeps the 8 at L* 50.
+    Control<QTabWidget>(&plot, "Tabs")->setCurrentIndex(1);
+    QCOMPARE(count->text(), QStringLiteral("30 件中 27 件を表示"));
+    Control<QCheckBox>(&plot, "Check_Lightness")->setChecked(true);
+    QCOMPARE(count->text(), QStringLiteral("30 件中 8 件を表示"));
+    UiFixture::screenshot(&plot, QStringLiteral("plotcount"));
+    Control<QCheckBox>(&plot, "Check_Lightness")->setChecked(false);
+    QCOMPARE(count->text(), QStringLiteral("30 件中 27 件を表示"));
     VERIFY_DIALOGS(f);
 }
 

@@ -203,7 +203,9 @@ void EditingTest::insertFailingCheck() {
     const ColorRecord& stored = f.state->records[2];
     QCOMPARE(stored.HexText.str(), QStringLiteral("000000"));
     QCOMPARE(QList<int>({stored.R, stored.G, stored.B}), (QList<int>{0, 0, 0}));
-    QCOMPARE(w.dataRGB->text(), QStringLiteral("28323C"));
+    // And no other entry's colour stands beside it.
+    QCOMPARE(w.dataRGB->text(), QStringLiteral("RGBHEX"));
+    QCOMPARE(w.Pict_Color0->color(), w.window->ButtonFaceColor());
     VERIFY_DIALOGS(f);
 }
 
@@ -338,7 +340,8 @@ void EditingTest::correctOverflow() {
     QCOMPARE(second.HexText.str(), QStringLiteral("28323C"));
     QCOMPARE(w.Combo1->currentIndex(), -1);
     QCOMPARE(Fields(w), (QStringList{"大", huge, "1", "1"}));
-    QCOMPARE(w.dataRGB->text(), QStringLiteral("28323C"));
+    // The window shows no colour beside values that have none.
+    QCOMPARE(w.dataRGB->text(), QStringLiteral("RGBHEX"));
     VERIFY_DIALOGS(f);
 }
 

@@ -1,6 +1,10 @@
+#include "Fixtures.h"
 #include "UiFixture.h"
 
 #include <QAbstractItemView>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QStyle>
 
@@ -31,6 +35,35 @@ void VerifyShowsSample(UiFixture& f, int n) {
         QCOMPARE(box->cursorPosition(), 0);
 }
 
+// The window shows no colour, as Clear_All leaves it: design captions, both swatches in the
+// window's own colour, no gamut mark. The colour copy takes that colour; the value copy has
+// no display to describe and asks for one, leaving the clipboard alone.
+void VerifyShowsNoColour(UiFixture& f) {
+    const MainControls& w = f.main;
+    QCOMPARE(w.dataRGB->text(), QStringLiteral("RGBHEX"));
+    QCOMPARE(w.dataR_100->text(), QStringLiteral("R10"));
+    QCOMPARE(w.dataG_100->text(), QStringLiteral("G10"));
+    QCOMPARE(w.dataB_100->text(), QStringLiteral("B10"));
+    const QColor face = w.window->ButtonFaceColor();
+    QCOMPARE(w.Pict_Color0->color(), face);
+    QCOMPARE(w.Pict_Color1->color(), face);
+    QVERIFY(!w.Label_Gamut->isVisible());
+    QCOMPARE(w.Label_Gamut->toolTip(), QString());
+    QCOMPARE(f.state->rgb.ColorValueText, ColorValueTextOf(face));
+
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    w.Command2->click();
+    const QImage copied = clipboard->image();
+    QVERIFY(!copied.isNull());
+    QCOMPARE(copied.pixelColor(0, 0).rgb(), face.rgb());
+    QCOMPARE(copied.pixelColor(copied.width() - 1, copied.height() - 1).rgb(), face.rgb());
+    const QString sentinel = QStringLiteral("left by another program");
+    clipboard->setText(sentinel);
+    f.dialogs.expectMessage(QStringLiteral("色の表示を行ってください"), Title);
+    w.Command1->click();
+    QCOMPARE(clipboard->text(), sentinel);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Shown)
@@ -40,8 +73,9 @@ class NavigationTest : public QObject {
 private slots:
     void displayRequest_data();
     void displayRequest();
-    void invalidEntryKeepsColour_data();
-    void invalidEntryKeepsColour();
+    void invalidEntryShowsNoColour_data();
+    void invalidEntryShowsNoColour();
+    void checkFailingEntryOfAFile();
     void goToByNumber_data();
     void goToByNumber();
     void typeNumberDigitByDigit();
@@ -121,7 +155,7 @@ void NavigationTest::displayRequest() {
     VERIFY_DIALOGS(f);
 }
 
-void NavigationTest::invalidEntryKeepsColour_data() {
+void NavigationTest::invalidEntryShowsNoColour_data() {
     QTest::addColumn<int>("system");
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<Shown>("messages");
@@ -144,16 +178,18 @@ void NavigationTest::invalidEntryKeepsColour_data() {
         << int(SystemLab) << QStringList{"1" + QString(38, u'0'), "1", "1"} << Shown{invalid};
 }
 
-void NavigationTest::invalidEntryKeepsColour() {
+void NavigationTest::invalidEntryShowsNoColour() {
     QFETCH(int, system);
     QFETCH(QStringList, typed);
     QFETCH(Shown, messages);
     UiFixture f;
     f.start();
     MainControls& w = f.main;
-    f.type(SystemRGB, QStringLiteral("255"), QStringLiteral("128"), QStringLiteral("0"));
+    // A colour outside the gamut first, so that its mark is on show.
+    f.type(SystemLab, QStringLiteral("50"), QStringLiteral("100"), QStringLiteral("-100"));
     w.Command_D->click();
-    QCOMPARE(w.dataRGB->text(), QStringLiteral("FF8000"));
+    QCOMPARE(w.dataRGB->text(), QStringLiteral("B500FF"));
+    QVERIFY(w.Label_Gamut->isVisible());
 
     f.type(system, typed[0], typed[1], typed[2]);
     for (const auto& [text, title] : messages)
@@ -161,10 +197,42 @@ void NavigationTest::invalidEntryKeepsColour() {
     w.Command_D->click();
     QCOMPARE(f.state->EntryInvalid, std::int16_t(1));
     QCOMPARE(QStringList({w.data1->text(), w.data2->text(), w.data3->text()}), typed);
+    VerifyShowsNoColour(f);
+
+    // The next colour shown is copied whole again.
+    f.type(SystemRGB, QStringLiteral("255"), QStringLiteral("128"), QStringLiteral("0"));
+    w.Command_D->click();
     QCOMPARE(w.dataRGB->text(), QStringLiteral("FF8000"));
-    QCOMPARE(w.dataG_100->text(), QStringLiteral("128"));
-    QCOMPARE(w.Pict_Color0->color(), QColor(255, 128, 0));
-    QCOMPARE(f.state->rgb.ColorValueText, QStringLiteral("&h0080FF"));
+    w.Command1->click();
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QStringLiteral("R= 255\r\nG= 128\r\nB= 0\r\nRGB=FF8000(R= 255, G= 128, B= 0)\r\n"));
+    VERIFY_DIALOGS(f);
+}
+
+void NavigationTest::checkFailingEntryOfAFile() {
+    UiFixture f;
+    f.start();
+    MainControls& w = f.main;
+    const QString path = f.folder.filePath(QStringLiteral("check_mixed.hl"));
+    QVERIFY(QFile::copy(test::FixturePath(QStringLiteral("check_mixed.hl")), path));
+    // Opening shows the last entry, whose Munsell hue fails.
+    f.dialogs.expectOpenFile(path);
+    f.dialogs.expectMessage(QStringLiteral("色相が不正です"), Title);
+    f.dialogs.expectMessage(QStringLiteral("値が誤っています。確認してください。"), Untitled);
+    w.Menu_File_Open->trigger();
+    QCOMPARE(f.state->records.RecordCount(), 4);
+
+    // No. 1, beyond the display's gamut, then No. 2, whose Y is negative.
+    w.Combo1->setCurrentIndex(0);
+    QCOMPARE(w.dataRGB->text(), QStringLiteral("FF000E"));
+    QVERIFY(w.Label_Gamut->isVisible());
+    f.dialogs.expectMessage(QStringLiteral("値が誤っています。確認してください。"), Untitled);
+    w.Combo1->setCurrentIndex(1);
+    QCOMPARE(w.Text_Topics->text(), QStringLiteral("負のY"));
+    QCOMPARE(w.data2->text().trimmed(), QStringLiteral("-5"));
+    VerifyShowsNoColour(f);
+    // Its stored colour is not touched.
+    QCOMPARE(f.state->records[2].HexText.str(), QStringLiteral("000000"));
     VERIFY_DIALOGS(f);
 }
 
@@ -365,8 +433,8 @@ void NavigationTest::storedInvalidEntryChosen() {
     QCOMPARE(w.Label_DATA->text(), QStringLiteral("XYZ"));
     QCOMPARE(bad.HexText.str(), QStringLiteral("02141E"));
     QCOMPARE(bad.R, std::int16_t(2));
-    // The previous colour (entry 3) stays on display.
-    QCOMPARE(w.dataRGB->text(), QStringLiteral("03141E"));
+    // Entry 3's colour, on display before, does not stand beside entry 2's values.
+    VerifyShowsNoColour(f);
     VERIFY_DIALOGS(f);
 }
 

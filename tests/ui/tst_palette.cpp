@@ -50,6 +50,7 @@ private slots:
     void copies();
     void goneEntries();
     void invalidEntryKeepsItsColour();
+    void currentInvalidEntryShowsNoColour();
     void background();
 };
 
@@ -360,6 +361,29 @@ void PaletteTest::invalidEntryKeepsItsColour() {
     QCOMPARE(f.palette.Picture1[1]->color(), QColor(0x12, 0x34, 0x56));
     QCOMPARE(f.state->records[2].HexText.str(), QStringLiteral("123456"));
     QCOMPARE(f.palette.Picture1[2]->color(), StoredColor(test::SampleRecord(3)));
+    VERIFY_DIALOGS(f);
+}
+
+void PaletteTest::currentInvalidEntryShowsNoColour() {
+    UiFixture f;
+    f.start();
+    RecordList list = test::SampleList(3);
+    list[3] = test::StoredEntry(QStringLiteral("壊れた色"), SystemMunsell, "9Q", "4", "14",
+                                "123456", 0x12, 0x34, 0x56);
+    const QString title = f.state->session.WindowTitle;
+    f.dialogs.expectMessage(MessageHueInvalid, title);
+    f.dialogs.expectMessage(MessageEntryInvalid, DefaultMessageTitle);
+    f.fill(list);
+    QCOMPARE(f.main.dataRGB->text(), QStringLiteral("RGBHEX"));
+    // Drawn, entry 3 fails again; then the main window takes it up once more, after entry
+    // 2's colour was computed there.
+    f.dialogs.expectMessage(MessageHueInvalid, title);
+    f.dialogs.expectMessage(MessageHueInvalid, title);
+    f.main.Menu_Edit_Palette->trigger();
+    QCOMPARE(f.palette.Picture1[1]->color(), StoredColor(test::SampleRecord(2)));
+    QCOMPARE(f.main.Text1->text(), QStringLiteral("3"));
+    QCOMPARE(f.main.dataRGB->text(), QStringLiteral("RGBHEX"));
+    QCOMPARE(f.main.Pict_Color0->color(), f.main.window->ButtonFaceColor());
     VERIFY_DIALOGS(f);
 }
 
