@@ -34,6 +34,14 @@ QString Damaged(const QString& why) {
     return QStringLiteral("the workbook is damaged (%1)").arg(why);
 }
 
+// For the readings that take seconds even on an idle machine: a loaded machine or a
+// sanitizer build must not turn them into the reader's time limit.
+OpenedSheet OpenPatiently(const QString& path) {
+    SheetReaderProcess process = DefaultSheetReaderProcess();
+    process.milliseconds = 120000;
+    return ReadSheetInReaderProcess(path, process);
+}
+
 QString Refused(const QString& part, const QString& why) {
     return QStringLiteral("the workbook holds more than the import reads (%1: %2)").arg(part, why);
 }
@@ -321,7 +329,7 @@ void SheetReadersTest::tooManyCells() {
                            "table:number-columns-repeated=\"16384\" office:value-type=\"float\" "
                            "office:value=\"1\"/></table:table-row>";
     const OpenedSheet opened =
-        OpenSheetFile(writeZip("many.ods", OdsParts("<table:table table:name=\"a\">" +
+        OpenPatiently(writeZip("many.ods", OdsParts("<table:table table:name=\"a\">" +
                                                     row.repeated(513) + "</table:table>")));
     QVERIFY(!opened.sheet);
     QCOMPARE(opened.error, QStringLiteral("the sheet holds more than 8388608 cells in the rows "
@@ -365,7 +373,7 @@ void SheetReadersTest::hugeCell() {
     const QByteArray strings = "<si><t>" + huge.toLatin1() + "</t></si><si><t>RGB</t></si>";
     const QByteArray rows =
         XlsxRow(2, {"s0", "s1", "n1", "n2", "n3"}) + XlsxRow(3, {"s1", "s1", "s0", "n2", "n3"});
-    const OpenedSheet opened = OpenSheetFile(writeZip("huge.xlsx", XlsxParts(rows, strings)));
+    const OpenedSheet opened = OpenPatiently(writeZip("huge.xlsx", XlsxParts(rows, strings)));
     QVERIFY2(opened.sheet, qPrintable(opened.error));
     QCOMPARE(opened.sheet->CellText(2, 1), QString(ItemTextWidth, u'x'));
     FakeSheetReader whole;
