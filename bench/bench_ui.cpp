@@ -344,9 +344,17 @@ void BM_WindowExport(benchmark::State& state) {
     state.counters["target_ratio"] = 1.2;
     state.counters["clipboard_changes"] = changes;
     if (watched) {
+        // How long the watcher is still busy with the changes once the export is over; this
+        // program goes on answering its requests meanwhile.
+        const auto closed = Clock::now();
+        QEventLoop loop;
+        QObject::connect(&watcher, &QProcess::finished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(600000, &loop, &QEventLoop::quit);
         watcher.closeWriteChannel();
-        if (watcher.waitForFinished(600000))
-            state.counters["changes_read_by_watcher"] = watcher.readAll().trimmed().toDouble();
+        loop.exec();
+        state.counters["watcher_busy_after_ms"] =
+            1000 * std::max(0.0, Seconds(Clock::now() - closed) - 1);
+        state.counters["changes_read_by_watcher"] = watcher.readAll().trimmed().toDouble();
     }
     state.SetLabel(
         QStringLiteral("32000 rows, %1")
