@@ -639,9 +639,10 @@ void SheetsTest::exportAllItems() {
     QVERIFY(w.sheet.sheet);
     QCOMPARE(w.row(1, 1, 12), AllHeaders + QStringList{QString()});
     const ColorRecord& sky = f.state->records[3];
-    QCOMPARE(w.row(4, 1, 11),
-             (QStringList{"3", "", sky.ItemText.str(), "RGB", sky.Value1.str(), sky.Value2.str(),
-                          sky.Value3.str(), "[87CEEB]", "135", "206", "235"}));
+    // The item without its field's blanks, the values as numbers.
+    QCOMPARE(w.row(4, 1, 11), (QStringList{"3", "", U(u"空色"), "RGB", "135", "206", "235",
+                                           "[87CEEB]", "135", "206", "235"}));
+    QCOMPARE(test::SheetCellType(out, "E4"), "n");
     QCOMPARE(w.cell(2, 1), "1");
     QCOMPARE(w.anchors, (QStringList{"1,1", "1,2", "1,3"}));
 
@@ -745,7 +746,7 @@ void SheetsTest::exportSearchResults() {
     const Written w = ReadBack(out);
     QCOMPARE(w.cell(2, 1), "9");
     QCOMPARE(w.cell(3, 1), "12");
-    QCOMPARE(w.cell(3, 3), f.state->records[12].ItemText.str());
+    QCOMPARE(w.cell(3, 3), U(u"見本12"));
     QCOMPARE(w.cell(4, 1), "");
 }
 
