@@ -349,7 +349,7 @@ void BM_WindowExport(benchmark::State& state) {
         const auto closed = Clock::now();
         QEventLoop loop;
         QObject::connect(&watcher, &QProcess::finished, &loop, &QEventLoop::quit);
-        QTimer::singleShot(600000, &loop, &QEventLoop::quit);
+        QTimer::singleShot(120000, &loop, &QEventLoop::quit);
         watcher.closeWriteChannel();
         loop.exec();
         state.counters["watcher_busy_after_ms"] =
