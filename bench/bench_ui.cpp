@@ -315,15 +315,24 @@ void BM_WindowExport(benchmark::State& state) {
     QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged,
                      [&changes] { ++changes; });
 
-    double window = 0, command = 0;
+    // Wall time is what a user waits for; the CPU times (this whole process, the command's
+    // process) say the same without the load of a shared machine.
+    const auto processSeconds = [] {
+        timespec now{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+        return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+    };
+    double window = 0, command = 0, windowCpu = 0, commandCpu = 0;
     for (auto _ : state) {
         changes = 0;
         dialogs.range = {TransferMode::Export, 1, 1, 1, RecordCapacity};
         const int before = dialogs.messages;
+        const double cpuStart = processSeconds();
         auto start = Clock::now();
         app.sheetCommands().Export();
         SettleEvents();
         const double exported = Seconds(Clock::now() - start);
+        windowCpu += processSeconds() - cpuStart;
         window += exported;
         state.SetIterationTime(exported);
         // The question and the closing message, nothing else.
@@ -337,11 +346,15 @@ void BM_WindowExport(benchmark::State& state) {
             return;
         }
         command += run.wallSeconds;
+        commandCpu += run.cpuSeconds;
     }
     const double n = double(state.iterations());
     state.counters["baseline_cli_export_ms"] = 1000 * command / n;
     state.counters["ratio"] = window / command;
     state.counters["target_ratio"] = 1.2;
+    state.counters["window_cpu_ms"] = 1000 * windowCpu / n;
+    state.counters["baseline_cli_cpu_ms"] = 1000 * commandCpu / n;
+    state.counters["cpu_ratio"] = windowCpu / commandCpu;
     state.counters["clipboard_changes"] = changes;
     if (watched) {
         // How long the watcher is still busy with the changes once the export is over; this
