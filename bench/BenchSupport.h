@@ -94,6 +94,25 @@ inline hueloom::RecordList FullDocument() {
     return list;
 }
 
+// A full document to export with entries in the given number of colours, taken in turn:
+// 32000 colours make every picture different.
+inline hueloom::RecordList ExportDocument(int colours) {
+    hueloom::RecordList list = FullDocument();
+    for (int n = 1; n <= list.RecordCount(); ++n) {
+        hueloom::ColorRecord& r = list[n];
+        const int k = n % colours;
+        r.R = std::int16_t(k % 256);
+        r.G = std::int16_t((k / 256) % 256);
+        r.B = std::int16_t((k * 7) % 256);
+        r.HexText = QStringLiteral("%1%2%3")
+                        .arg(r.R, 2, 16, QChar(u'0'))
+                        .arg(r.G, 2, 16, QChar(u'0'))
+                        .arg(r.B, 2, 16, QChar(u'0'))
+                        .toUpper();
+    }
+    return list;
+}
+
 struct ProcessRun {
     bool ok = false; // started and ended by itself
     int exitCode = -1;

@@ -5,6 +5,7 @@
 // the export's cells without pictures.
 #include "BenchSupport.h"
 #include "ColorSystem.h"
+#include "ExportRows.h"
 #include "RecordList.h"
 #include "SheetFiles.h"
 #include "XlsxSheetWriter.h"
@@ -19,6 +20,7 @@
 #include <orcus/spreadsheet/view.hpp>
 #include <xlsxwriter.h>
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -71,25 +73,6 @@ inline bool WriteImportSheet(const QString& path) {
     return ok && sheet.Close();
 }
 
-// A full document to export with entries in the given number of colours, taken in turn:
-// 32000 colours make every picture different.
-inline hueloom::RecordList ExportDocument(int colours) {
-    hueloom::RecordList list = FullDocument();
-    for (int n = 1; n <= list.RecordCount(); ++n) {
-        hueloom::ColorRecord& r = list[n];
-        const int k = n % colours;
-        r.R = std::int16_t(k % 256);
-        r.G = std::int16_t((k / 256) % 256);
-        r.B = std::int16_t((k * 7) % 256);
-        r.HexText = QStringLiteral("%1%2%3")
-                        .arg(r.R, 2, 16, QChar(u'0'))
-                        .arg(r.G, 2, 16, QChar(u'0'))
-                        .arg(r.B, 2, 16, QChar(u'0'))
-                        .toUpper();
-    }
-    return list;
-}
-
 // liborcus loading an .xlsx into its document as the import's reader does, freed again;
 // false when it threw.
 inline bool OrcusLoadAlone(const std::string& path) {
@@ -123,9 +106,15 @@ inline BareRows ExportCellsWithoutPictures(const hueloom::RecordList& list) {
         auto utf8 = [](const QString& text) {
             return text.toUtf8().toStdString();
         };
-        rows.push_back({double(n), std::monostate{}, utf8(r.ItemText.str()),
-                        utf8(hueloom::SystemDataLabel(r.System)), utf8(r.Value1.str()),
-                        utf8(r.Value2.str()), utf8(r.Value3.str()),
+        // A value as the export writes it: a number, or its text without the field's blanks.
+        auto value = [&r, &utf8](const QString& stored) -> BareCell {
+            if (const std::optional<double> number = hueloom::ExportValueNumber(stored, r.System))
+                return *number;
+            return utf8(hueloom::ExportCellText(stored));
+        };
+        rows.push_back({double(n), std::monostate{}, utf8(hueloom::ExportCellText(r.ItemText)),
+                        utf8(hueloom::SystemDataLabel(r.System)), value(r.Value1), value(r.Value2),
+                        value(r.Value3),
                         utf8(QStringLiteral("[") + r.HexText.str() + QStringLiteral("]")),
                         double(r.R), double(r.G), double(r.B)});
     }

@@ -2,15 +2,22 @@
 // bare Qt main window started in the same run; rebuilding both entry lists of a full
 // document, beside building their 64000 lines alone; opening the value list's popup right
 // after its lines were set; opening a full document until its last entry is shown, beside
-// the list rebuild alone; and a backup tick, beside a raw write of the same bytes.
+// the list rebuild alone; a backup tick, beside a raw write of the same bytes; and the
+// spreadsheet export of a full document until the window answers again, beside
+// hueloom-cli export of the same document.
+// The programs run on Qt's offscreen platform unless QT_QPA_PLATFORM names another (xcb on
+// an X server, to see what the system clipboard costs).
 #include "AppWindows.h"
+#include "BenchSupport.h"
 #include "DataFile.h"
 #include "QtDialogs.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QPrinter>
 #include <QProcess>
 #include <QSaveFile>
@@ -158,21 +165,27 @@ void BM_OpenValueListPopup(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenValueListPopup)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Answers the open dialog with one file and every message with OK, counting the messages.
+// Answers the open and save dialogs with one file, the range dialog once with `range` and
+// then with cancel, and every message with OK, counting the messages.
 class ChosenFile : public Dialogs {
 public:
     explicit ChosenFile(QString path) : path_(std::move(path)) {}
     std::optional<QString> openFile(QWidget*, const FileRequest&) override { return path_; }
-    std::optional<QString> saveFile(QWidget*, const FileRequest&) override { return {}; }
+    std::optional<QString> saveFile(QWidget*, const FileRequest&) override { return path_; }
     std::optional<FileChoice> saveFileOfKind(QWidget*, const FileRequest&) override { return {}; }
     std::optional<FontChoice> chooseFont(QWidget*, const FontRequest&) override { return {}; }
     std::unique_ptr<QPrinter> choosePrinter(QWidget*) override { return nullptr; }
-    void askRange(QWidget*, const RangeRequest&, TransferRange& range) override {
+    void askRange(QWidget*, const RangeRequest&, TransferRange& asked) override {
+        asked.result = range.result;
+        asked.column = range.column;
+        asked.from = range.from;
+        asked.to = range.to;
         range.result = 2;
     }
     bool openInDesktop(const QString&) override { return false; }
     bool startProgram(const QString&, const QStringList&) override { return false; }
     int messages = 0;
+    TransferRange range{TransferMode::Export, 2};
 
 protected:
     MessageAnswer showMessage(QWidget*, const QString&, const QString&, MessageButtons) override {
@@ -252,10 +265,127 @@ void BM_BackupTick(benchmark::State& state) {
 }
 BENCHMARK(BM_BackupTick)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Runs the event loop until everything posted before has been handled: the window answers
+// input again.
+void SettleEvents() {
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The window's export of a full document in 32000 colours (every item, from column 1), from
+// the menu command until the window answers again, beside hueloom-cli export of the same
+// document into the same kind of workbook. With /1 another program reads every change of
+// the system clipboard, as a clipboard manager does; it needs a platform with a system
+// clipboard (xcb), not the offscreen one.
+void BM_WindowExport(benchmark::State& state) {
+    const bool watched = state.range(0) == 1;
+    if (watched && QGuiApplication::platformName() != QLatin1String("xcb")) {
+        state.SkipWithError("a clipboard watcher needs the xcb platform");
+        return;
+    }
+    QTemporaryDir files;
+    const QString document = files.filePath(QStringLiteral("full.hl"));
+    const QString book = files.filePath(QStringLiteral("window.xlsx"));
+    const std::string cliBook = QFile::encodeName(files.filePath("cli.xlsx")).toStdString();
+    const RecordList list = bench::ExportDocument(RecordCapacity);
+    if (!WriteDataFile(document, list).ok) {
+        state.SkipWithError("cannot write the document");
+        return;
+    }
+    const std::vector<std::string> cli = {HUELOOM_CLI_PATH, "export",
+                                          QFile::encodeName(document).toStdString(), cliBook};
+    QProcess watcher;
+    if (watched) {
+        watcher.start(QStringLiteral(CLIPBOARD_WATCHER_PATH), {});
+        if (!watcher.waitForReadyRead(10000)) {
+            state.SkipWithError("the clipboard watcher did not start");
+            return;
+        }
+        watcher.readAll();
+    }
+    QTemporaryDir folder;
+    AppState appState(folder.path());
+    ChosenFile dialogs(book);
+    AppWindows app(appState, dialogs);
+    appState.records = list;
+    app.mainWindow().show();
+    SettleEvents();
+    int changes = 0;
+    QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged,
+                     [&changes] { ++changes; });
+
+    // Wall time is what a user waits for; the CPU times (this whole process, the command's
+    // process) say the same without the load of a shared machine.
+    const auto processSeconds = [] {
+        timespec now{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+        return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+    };
+    double window = 0, command = 0, windowCpu = 0, commandCpu = 0;
+    for (auto _ : state) {
+        changes = 0;
+        dialogs.range = {TransferMode::Export, 1, 1, 1, RecordCapacity};
+        const int before = dialogs.messages;
+        const double cpuStart = processSeconds();
+        auto start = Clock::now();
+        app.sheetCommands().Export();
+        SettleEvents();
+        const double exported = Seconds(Clock::now() - start);
+        windowCpu += processSeconds() - cpuStart;
+        window += exported;
+        state.SetIterationTime(exported);
+        // The question and the closing message, nothing else.
+        if (dialogs.messages - before != 2 || !QFileInfo::exists(book)) {
+            state.SkipWithError("the window's export failed");
+            return;
+        }
+        const bench::ProcessRun run = bench::RunProcess(cli);
+        if (!run.ok || run.exitCode != 0) {
+            state.SkipWithError("hueloom-cli export failed");
+            return;
+        }
+        command += run.wallSeconds;
+        commandCpu += run.cpuSeconds;
+    }
+    const double n = double(state.iterations());
+    state.counters["baseline_cli_export_ms"] = 1000 * command / n;
+    state.counters["ratio"] = window / command;
+    state.counters["target_ratio"] = 1.2;
+    state.counters["window_cpu_ms"] = 1000 * windowCpu / n;
+    state.counters["baseline_cli_cpu_ms"] = 1000 * commandCpu / n;
+    state.counters["cpu_ratio"] = windowCpu / commandCpu;
+    state.counters["clipboard_changes"] = changes;
+    if (watched) {
+        // How long the watcher is still busy with the changes once the export is over; this
+        // program goes on answering its requests meanwhile.
+        const auto closed = Clock::now();
+        QEventLoop loop;
+        QObject::connect(&watcher, &QProcess::finished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+        watcher.closeWriteChannel();
+        loop.exec();
+        state.counters["watcher_busy_after_ms"] =
+            1000 * std::max(0.0, Seconds(Clock::now() - closed) - 1);
+        state.counters["changes_read_by_watcher"] = watcher.readAll().trimmed().toDouble();
+    }
+    state.SetLabel(
+        QStringLiteral("32000 rows, %1")
+            .arg(watched ? QStringLiteral("clipboard watched") : QGuiApplication::platformName())
+            .toStdString());
+}
+BENCHMARK(BM_WindowExport)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
+
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

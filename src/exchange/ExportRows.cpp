@@ -34,7 +34,47 @@ bool Chosen(const ExportChoices& choices, int index) {
     return choices[std::size_t(index)] == 1;
 }
 
+// Digits with at most one point and a minus only in front: the only number the entry check
+// takes in every system.
+bool IsPlainDecimal(QStringView text, bool pointAllowed) {
+    if (text.startsWith(u'-'))
+        text = text.mid(1);
+    bool digit = false, point = false;
+    for (const QChar ch : text) {
+        if (ch >= u'0' && ch <= u'9')
+            digit = true;
+        else if (ch == u'.' && pointAllowed && !point)
+            point = true;
+        else
+            return false;
+    }
+    return digit;
+}
+
 } // namespace
+
+QString ExportCellText(const QString& stored) {
+    qsizetype end = stored.size();
+    while (end > 0 && stored[end - 1] == u' ')
+        --end;
+    return stored.left(end);
+}
+
+std::optional<double> ExportValueNumber(const QString& stored, int system) {
+    QStringView text(stored);
+    while (text.startsWith(u' '))
+        text = text.mid(1);
+    while (text.endsWith(u' '))
+        text.chop(1);
+    const ColorSystemInfo* info = SystemInfo(system);
+    if (!IsPlainDecimal(text, !(info && info->displayChannels)))
+        return std::nullopt;
+    const double value = ReadNumber(text) + 0.0; // no minus zero
+    const QString back = NumberCellText(value);
+    if (!std::isfinite(value) || !IsPlainDecimal(back, true) || ReadNumber(back) != value)
+        return std::nullopt;
+    return value;
+}
 
 QString ExportFailureMessage(const QString& lineBreak) {
     return QStringLiteral("インストールされているエクセルのバージョンが不適です。") + lineBreak +
@@ -125,11 +165,15 @@ ExportResult WriteExport(SheetWriter& sheet, const RecordList& records,
             onEntry(number, out.lastPicture);
 
         k = 0;
-        auto text = [&](const QString& value) {
-            return sheet.WriteText(row, column + k++, value);
+        auto text = [&](const QString& cell) {
+            return sheet.WriteText(row, column + k++, cell);
         };
-        auto figure = [&](double value) {
-            return sheet.WriteNumber(row, column + k++, value);
+        auto figure = [&](double number) {
+            return sheet.WriteNumber(row, column + k++, number);
+        };
+        auto value = [&](const QString& stored) {
+            const std::optional<double> number = ExportValueNumber(stored, entry.System);
+            return number ? figure(*number) : text(ExportCellText(stored));
         };
         bool written = true;
         for (const ExportColumn& item : Layout) {
@@ -148,14 +192,14 @@ ExportResult WriteExport(SheetWriter& sheet, const RecordList& records,
                 break;
             }
             case ExportItem:
-                written = text(entry.ItemText.str());
+                written = text(ExportCellText(entry.ItemText.str()));
                 break;
             case ExportType:
                 written = text(SystemDataLabel(entry.System));
                 break;
             case ExportValues:
-                written = text(entry.Value1.str()) && text(entry.Value2.str()) &&
-                          text(entry.Value3.str());
+                written = value(entry.Value1.str()) && value(entry.Value2.str()) &&
+                          value(entry.Value3.str());
                 break;
             case ExportHex:
                 written = text(QStringLiteral("[") + entry.HexText.str() + QStringLiteral("]"));

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -55,6 +56,17 @@ std::vector<int> ExportEntryNumbers(const SearchState& search, double first, int
 // An entry's display colour as the export sets it: the hexadecimal parts from its HexText,
 // R, G and B as stored.
 DisplayRgb ExportDisplayRgb(const ColorRecord& entry);
+
+// A stored text as its cell holds it: without the blanks that fill the rest of its field.
+QString ExportCellText(const QString& stored);
+
+// The number that a value's cell holds, or none when the value is written as text. A number
+// is a plain decimal ("41.24", "-5", ".5", "007"; blanks around it) whose number the import
+// reads back as the same value in a form the entry check takes alike: not when that form has
+// an exponent ("0.00001" comes back as "1E-05", which only a Munsell value takes), and not
+// with a point in a system that refuses one (RGB: "5.0" would come back as "5"). Minus zero
+// is written as 0. Munsell hues, exponents ("1e3"), "+5", "1 2", "." stay texts.
+std::optional<double> ExportValueNumber(const QString& stored, int system);
 
 // The colour picture of a row, sized from its cell's measures in points.
 struct ExportPicture {

@@ -1,6 +1,6 @@
 #include "LegacySheet.h"
 
-#include "TextFunctions.h"
+#include "Sheet.h"
 
 #include <QFile>
 
@@ -20,7 +20,7 @@ QString CellText(const FreeXL_CellValue& cell) {
     case FREEXL_CELL_INT:
         return QString::number(cell.value.int_value);
     case FREEXL_CELL_DOUBLE:
-        return NumberText(cell.value.double_value);
+        return NumberCellText(cell.value.double_value);
     case FREEXL_CELL_TEXT:
     case FREEXL_CELL_SST_TEXT:
     case FREEXL_CELL_DATE:

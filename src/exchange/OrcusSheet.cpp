@@ -1,6 +1,6 @@
 #include "OrcusSheet.h"
 
-#include "TextFunctions.h"
+#include "Sheet.h"
 #include "ZipCheck.h"
 
 #include <QFile>
@@ -443,7 +443,7 @@ QString WriteOrcusCells(const QString& path, SheetFormat format, SheetCellWriter
         }
         case ixion::cell_value_t::numeric:
             if (!std::isnan(cell.get_numeric_value()))
-                text = NumberText(cell.get_numeric_value());
+                text = NumberCellText(cell.get_numeric_value());
             break;
         case ixion::cell_value_t::boolean:
             text = cell.get_boolean_value() ? QStringLiteral("TRUE") : QStringLiteral("FALSE");

@@ -1,9 +1,16 @@
 #pragma once
 
+#include "TextFunctions.h"
+
 #include <QImage>
 #include <QString>
 
 namespace hueloom {
+
+// The text an import reads from a number cell of any workbook.
+inline QString NumberCellText(double value) {
+    return NumberText(value);
+}
 
 // The sheet sizes of current workbooks.
 inline constexpr int SheetMaxRows = 1048576;
@@ -18,7 +25,7 @@ class SheetReader {
 public:
     virtual ~SheetReader() = default;
     // The cell's text: empty for an empty cell and for one outside the sheet, a number as
-    // its text ("3", "0.25").
+    // its NumberCellText ("3", "0.25").
     virtual QString CellText(int row, int column) const = 0;
     // Whether the cell's text was too long to keep whole: CellText then gives only what the
     // item field takes of it.

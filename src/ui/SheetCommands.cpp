@@ -322,16 +322,19 @@ void SheetCommands::Export() {
     ProgressView* progress = c_.progress;
     if (progress)
         progress->ShowProgress(TransferMode::Export, BesideMainWindow(c_.view.dialogParent()));
-    // Every entry goes through the colour copy, whether its picture is written or not.
+    // Every entry goes through the colour copy, whether its picture is written or not, but
+    // only the last bitmap reaches the system clipboard: one a row would keep a clipboard
+    // manager busy long after the export.
     const ExportResult result =
         WriteExport(sheet, c_.model.records(), numbers, range.column, state.ExportOptions,
                     [&](int, const ExportPicture& picture) {
                         state.view.SwatchHeightMm = picture.SwatchHeightMm;
                         state.view.SwatchWidthMm = picture.SwatchWidthMm;
-                        PutColorOnClipboard(CopyBitmapSize(state.view, dpi), picture.color);
                         if (progress)
                             progress->AdvanceProgress(++done, total);
                     });
+    if (result.lastNumber != 0)
+        PutColorOnClipboard(CopyBitmapSize(state.view, dpi), result.lastPicture.color);
     // Writing the file is the last long step.
     const bool written = result.ok && sheet.Close();
     if (progress)

@@ -10,6 +10,7 @@
 #include "Records.h"
 #include "SheetFiles.h"
 #include "WorkbookBytes.h"
+#include "ZipMembers.h"
 
 using namespace hueloom;
 using namespace hueloom::test;
@@ -59,6 +60,11 @@ void TestCliExchange::exportThenImport() {
     const ProgramRun exported = RunCli({"export", document_, book});
     QVERIFY2(exported.finished && exported.exitCode == 0, exported.err);
     QVERIFY(exported.out.isEmpty());
+    // The window's cells: values as numbers, the item without its field's blanks.
+    QCOMPARE(SheetCellType(book, "E2"), "n");
+    const OpenedSheet opened = OpenSheetFile(book);
+    QVERIFY2(opened.sheet, qPrintable(opened.error));
+    QCOMPARE(opened.sheet->CellText(2, 3), U(u"見本1"));
 
     // Item, type and values start in column 3 behind the number and the picture.
     const QString back = dir_.filePath("back.hl");

@@ -86,6 +86,8 @@ class ExchangeFilesTest : public QObject {
     Q_OBJECT
 private slots:
     void exportThenImport();
+    void valuesRoundTrip_data();
+    void valuesRoundTrip();
     void activeSheet();
     void openDocumentSheet();
     void legacySheetCells_data();
@@ -130,9 +132,10 @@ void ExchangeFilesTest::exportThenImport() {
     QCOMPARE(sheet.CellText(1, 12), "B(10)");
     QCOMPARE(sheet.CellText(1, 13), "");
     QCOMPARE(sheet.CellText(3, 2), "2");
-    QCOMPARE(sheet.CellText(3, 4), list[2].ItemText.str()); // blanks kept
+    QCOMPARE(sheet.CellText(3, 4), U(u"淡い青")); // without the field's blanks
     QCOMPARE(sheet.CellText(3, 5), "xyY");
-    QCOMPARE(sheet.CellText(3, 6), list[2].Value1.str());
+    QCOMPARE(sheet.CellText(3, 6), "0.25");
+    QCOMPARE(test::SheetCellType(path, "F3"), "n");
     QCOMPARE(sheet.CellText(6, 9), "[FF8000]");
     QCOMPARE(sheet.CellText(6, 10), "255");
     QCOMPARE(sheet.CellText(6, 3), ""); // the picture's cell
@@ -167,6 +170,68 @@ void ExchangeFilesTest::exportThenImport() {
     QVERIFY(!rels.contains(QStringLiteral("../media/image6.png")));
     QCOMPARE(test::ZipMember(path, "xl/workbook.xml").count(QStringLiteral("<sheet ")), 1);
     QVERIFY(test::ZipMember(path, "xl/workbook.xml").contains(QStringLiteral("name=\"Sheet1\"")));
+}
+
+void ExchangeFilesTest::valuesRoundTrip_data() {
+    // Entries as the screen stores them, exported and imported again: a value written as a
+    // number comes back as the import's text of that number, one written as text as it was.
+    QTest::addColumn<int>("system");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QStringList>("cellTypes"); // of the value cells: n number, s text, "" none
+    QTest::addColumn<QStringList>("back");
+    QTest::newRow("Munsell") << int(SystemMunsell) << QStringList{"5R", "4", "14"}
+                             << QStringList{"s", "n", "n"} << QStringList{"5R", "4", "14"};
+    // The screen leaves a neutral's chroma empty: no cell, and empty again.
+    QTest::newRow("neutral Munsell") << int(SystemMunsell) << QStringList{"N", "9.5", "0"}
+                                     << QStringList{"s", "n", ""} << QStringList{"N", "9.5", ""};
+    QTest::newRow("Munsell chroma with an exponent")
+        << int(SystemMunsell) << QStringList{"10YR", "5", "1e-5"} << QStringList{"s", "n", "s"}
+        << QStringList{"10YR", "5", "1E-05"};
+    QTest::newRow("XYZ") << int(SystemXYZ) << QStringList{"41.240", "21.26", "0.00001"}
+                         << QStringList{"n", "n", "s"} << QStringList{"41.24", "21.26", "0.00001"};
+    QTest::newRow("L*a*b* with minus zero")
+        << int(SystemLab) << QStringList{"-0.0", ".5", "-10."} << QStringList{"n", "n", "n"}
+        << QStringList{"0", "0.5", "-10"};
+    QTest::newRow("xyY") << int(SystemXyY) << QStringList{"0.3127", "0.329", "50"}
+                         << QStringList{"n", "n", "n"} << QStringList{"0.3127", "0.329", "50"};
+    QTest::newRow("RGB") << int(SystemRGB) << QStringList{"255", "007", "-0"}
+                         << QStringList{"n", "n", "n"} << QStringList{"255", "7", "0"};
+}
+
+void ExchangeFilesTest::valuesRoundTrip() {
+    QFETCH(int, system);
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, cellTypes);
+    QFETCH(QStringList, back);
+    DisplayParams params;
+    params.ActiveSystem = ColorSystem(system);
+    const EntryDisplay shown = DisplayEntry(params, {typed[0], typed[1], typed[2]});
+    QVERIFY(shown.shown());
+    const DisplayRgb& rgb = shown.result.rgb;
+    const ColorRecord entry =
+        test::StoredEntry(U(u"測定 1"), ColorSystem(system), shown.texts()[0], shown.texts()[1],
+                          shown.texts()[2], rgb.HexText, rgb.R, rgb.G, rgb.B);
+    const QString path =
+        dir_.filePath(QStringLiteral("values %1.xlsx").arg(QTest::currentDataTag()));
+    {
+        XlsxSheetWriter sheet(path);
+        const std::vector<int> numbers{1};
+        QVERIFY(WriteExport(sheet, test::ListOf({entry}), numbers, 1, AllItems).ok);
+        QVERIFY2(sheet.Close(), qPrintable(sheet.error()));
+    }
+    const QStringList types = {test::SheetCellType(path, "E2"), test::SheetCellType(path, "F2"),
+                               test::SheetCellType(path, "G2")};
+    QCOMPARE(types, cellTypes);
+
+    const OpenedSheet opened = OpenSheetFile(path);
+    QVERIFY2(opened.sheet, qPrintable(opened.error));
+    const ImportResult imported = ImportRows(*opened.sheet, 3, 2, 2, DisplayParams{}, DisplayRgb{});
+    QVERIFY(imported.ok());
+    ColorRecord expected = entry;
+    expected.Value1 = back[0];
+    expected.Value2 = back[1];
+    expected.Value3 = back[2];
+    QCOMPARE(imported.records.front(), expected);
 }
 
 void ExchangeFilesTest::activeSheet() {

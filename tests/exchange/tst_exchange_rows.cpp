@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+#include <cmath>
+
 using namespace hueloom;
 using hueloom::test::FakeSheetReader;
 using hueloom::test::FakeSheetWriter;
@@ -55,6 +57,8 @@ private slots:
     void headers_data();
     void headers();
     void exportCells();
+    void exportValueCells_data();
+    void exportValueCells();
     void exportResultsMode();
     void exportEmptyRangeWritesOnlyTheHeader();
     void exportWithoutPicturesStillCopiesEachColour();
@@ -287,11 +291,13 @@ void ExchangeRowsTest::exportCells() {
     };
     QCOMPARE(cell(2), QVariant(2.0));
     QVERIFY(!sheet.cells.contains({2, 3})); // the picture's cell holds no value
-    QCOMPARE(cell(4).toString(), U(u"空色") + test::Blanks(79));
-    QCOMPARE(cell(5).toString(), "XYZ");
-    QCOMPARE(cell(6).toString(), "61.6" + test::Blanks(6));
-    QCOMPARE(cell(8).toString(), "93.4" + test::Blanks(6));
-    QCOMPARE(cell(9).toString(), "[87CEEB]");
+    // The item without its field's blanks, the values as numbers.
+    QCOMPARE(cell(4), QVariant(U(u"空色")));
+    QCOMPARE(cell(5), QVariant("XYZ"));
+    QCOMPARE(cell(6), QVariant(61.6));
+    QCOMPARE(cell(7), QVariant(69.5));
+    QCOMPARE(cell(8), QVariant(93.4));
+    QCOMPARE(cell(9), QVariant("[87CEEB]"));
     QCOMPARE(cell(10), QVariant(double(0x87)));
     QCOMPARE(cell(12), QVariant(double(0xEB)));
 
@@ -306,6 +312,70 @@ void ExchangeRowsTest::exportCells() {
     QCOMPARE(result.lastRgb.ColorValueText, "&hEBCE87");
     QCOMPARE(result.lastPicture.SwatchHeightMm, 6.0f);
     QCOMPARE(result.lastPicture.SwatchWidthMm, float(48 / 2.8));
+}
+
+void ExchangeRowsTest::exportValueCells_data() {
+    // A value that reads as a number is a number cell, when the import reads it back as the
+    // same number in a form the entry check takes alike; anything else is its text without
+    // the field's blanks. A double in `cell` is a number cell, a text a text cell.
+    QTest::addColumn<int>("system");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QVariant>("cell");
+    const auto number = [](double v) {
+        return QVariant(v);
+    };
+    const auto text = [](const char* t) {
+        return QVariant(QString::fromUtf8(t));
+    };
+    QTest::newRow("decimal") << int(SystemXYZ) << "41.24" << number(41.24);
+    QTest::newRow("trailing zeros") << int(SystemXYZ) << "41.240" << number(41.24);
+    QTest::newRow("negative") << int(SystemLab) << "-10" << number(-10);
+    QTest::newRow("no zero before the point") << int(SystemXyY) << ".3127" << number(0.3127);
+    QTest::newRow("minus and point") << int(SystemLab) << "-.5" << number(-0.5);
+    QTest::newRow("point at the end") << int(SystemLab) << "50." << number(50);
+    QTest::newRow("leading zeros") << int(SystemRGB) << "007" << number(7);
+    QTest::newRow("blank before it") << int(SystemXYZ) << " 5" << number(5);
+    QTest::newRow("ten digits") << int(SystemXYZ) << "9999999999" << number(9999999999.0);
+    QTest::newRow("smallest without exponent") << int(SystemXyY) << "0.0001" << number(0.0001);
+    QTest::newRow("would come back with an exponent")
+        << int(SystemXyY) << "0.00001" << text("0.00001");
+    QTest::newRow("minus zero is zero") << int(SystemLab) << "-0.0" << number(0);
+    QTest::newRow("minus zero in RGB") << int(SystemRGB) << "-0" << number(0);
+    QTest::newRow("point in RGB") << int(SystemRGB) << "5.0" << text("5.0");
+    QTest::newRow("whole RGB") << int(SystemRGB) << "255" << number(255);
+    QTest::newRow("Munsell hue") << int(SystemMunsell) << "5R" << text("5R");
+    QTest::newRow("neutral hue") << int(SystemMunsell) << "N" << text("N");
+    QTest::newRow("Munsell chroma") << int(SystemMunsell) << "14" << number(14);
+    QTest::newRow("exponent") << int(SystemMunsell) << "1E-05" << text("1E-05");
+    QTest::newRow("small exponent") << int(SystemXYZ) << "1e3" << text("1e3");
+    QTest::newRow("plus sign") << int(SystemXYZ) << "+5" << text("+5");
+    QTest::newRow("blank inside") << int(SystemXYZ) << "1 2" << text("1 2");
+    QTest::newRow("minus inside") << int(SystemXYZ) << "5-3" << text("5-3");
+    QTest::newRow("two points") << int(SystemXYZ) << "1.2.3" << text("1.2.3");
+    QTest::newRow("point alone") << int(SystemXYZ) << "." << text(".");
+    QTest::newRow("minus alone") << int(SystemXYZ) << "-" << text("-");
+    QTest::newRow("hexadecimal") << int(SystemXYZ) << "&H10" << text("&H10");
+    QTest::newRow("full-width digits") << int(SystemXYZ) << "５" << text("５");
+    QTest::newRow("tab before it") << int(SystemXYZ) << "\t5" << text("\t5");
+    QTest::newRow("empty") << int(SystemLab) << "" << text("");
+}
+
+void ExchangeRowsTest::exportValueCells() {
+    QFETCH(int, system);
+    QFETCH(QString, stored);
+    QFETCH(QVariant, cell);
+    const RecordList list = test::ListOf(
+        {test::StoredEntry("x", ColorSystem(system), stored, stored, stored, "000000", 0, 0, 0)});
+    FakeSheetWriter sheet;
+    const std::vector<int> numbers{1};
+    QVERIFY(WriteExport(sheet, list, numbers, 1, AllItems()).ok);
+    for (int c = 5; c <= 7; ++c) {
+        const QVariant written = sheet.cells.value({2, c});
+        QCOMPARE(written.typeId(), cell.typeId());
+        QCOMPARE(written, cell);
+        if (cell.typeId() == QMetaType::Double) // no minus zero
+            QCOMPARE(std::signbit(written.toDouble()), std::signbit(cell.toDouble()));
+    }
 }
 
 void ExchangeRowsTest::exportResultsMode() {

@@ -154,6 +154,8 @@ private slots:
 
     void exportAllItems();
     void exportChosenItems();
+    void exportPutsOnlyTheLastColourOnTheClipboard_data();
+    void exportPutsOnlyTheLastColourOnTheClipboard();
     void exportSearchResults();
     void exportEmptyRangeAndRefusals();
     void exportCancelAndFailure();
@@ -637,9 +639,10 @@ void SheetsTest::exportAllItems() {
     QVERIFY(w.sheet.sheet);
     QCOMPARE(w.row(1, 1, 12), AllHeaders + QStringList{QString()});
     const ColorRecord& sky = f.state->records[3];
-    QCOMPARE(w.row(4, 1, 11),
-             (QStringList{"3", "", sky.ItemText.str(), "RGB", sky.Value1.str(), sky.Value2.str(),
-                          sky.Value3.str(), "[87CEEB]", "135", "206", "235"}));
+    // The item without its field's blanks, the values as numbers.
+    QCOMPARE(w.row(4, 1, 11), (QStringList{"3", "", U(u"空色"), "RGB", "135", "206", "235",
+                                           "[87CEEB]", "135", "206", "235"}));
+    QCOMPARE(test::SheetCellType(out, "E4"), "n");
     QCOMPARE(w.cell(2, 1), "1");
     QCOMPARE(w.anchors, (QStringList{"1,1", "1,2", "1,3"}));
 
@@ -681,6 +684,51 @@ void SheetsTest::exportChosenItems() {
     QCOMPARE(QGuiApplication::clipboard()->image().pixelColor(0, 0), QColor(135, 206, 235));
 }
 
+void SheetsTest::exportPutsOnlyTheLastColourOnTheClipboard_data() {
+    QTest::addColumn<ExportChoices>("choices");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<QColor>("color");
+    QTest::newRow("all items, entries 1 to 3") << DefaultExportChoices << "1"
+                                               << "3" << QColor(135, 206, 235);
+    QTest::newRow("no pictures, entries 2 to 4")
+        << ExportChoices{0, 0, -1, 1, 0, 1, 1, 1, 1, 1} << "2"
+        << "4" << QColor(4, 20, 30);
+}
+
+void SheetsTest::exportPutsOnlyTheLastColourOnTheClipboard() {
+    // Every entry passes through the colour copy, yet the system clipboard changes only as
+    // often as for one copy of the colour, and ends with the last entry's bitmap.
+    QFETCH(ExportChoices, choices);
+    QFETCH(QString, first);
+    QFETCH(QString, last);
+    QFETCH(QColor, color);
+    UiFixture f;
+    f.start();
+    openSamples(f, 5);
+    f.state->ExportOptions = choices;
+    int changes = 0;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const QMetaObject::Connection counting =
+        connect(clipboard, &QClipboard::dataChanged, [&changes] { ++changes; });
+    f.main.Command2->click();
+    const int oneCopy = changes;
+    QVERIFY(oneCopy > 0);
+    QCOMPARE(clipboard->image().pixelColor(0, 0), QColor(5, 20, 30));
+
+    changes = 0;
+    exportTo(f, f.folder.filePath(QStringLiteral("copied.xlsx")), QStringLiteral("1"), first, last);
+    f.dialogs.expectMessage(MessageExportDone, Title);
+    f.main.Menu_File_Write->trigger();
+    VERIFY_DIALOGS(f);
+    disconnect(counting);
+    QCOMPARE(changes, oneCopy);
+    const QImage copied = clipboard->image();
+    QCOMPARE(copied.size(), CopyBitmapSize(f.state->view, f.form->dotsPerInch()));
+    QCOMPARE(copied.pixelColor(0, 0), color);
+    QCOMPARE(copied.pixelColor(copied.width() - 1, copied.height() - 1), color);
+}
+
 void SheetsTest::exportSearchResults() {
     UiFixture f;
     f.start();
@@ -698,7 +746,7 @@ void SheetsTest::exportSearchResults() {
     const Written w = ReadBack(out);
     QCOMPARE(w.cell(2, 1), "9");
     QCOMPARE(w.cell(3, 1), "12");
-    QCOMPARE(w.cell(3, 3), f.state->records[12].ItemText.str());
+    QCOMPARE(w.cell(3, 3), U(u"見本12"));
     QCOMPARE(w.cell(4, 1), "");
 }
 
