@@ -49,6 +49,7 @@ public:
         return device_.newPage();
     }
     int pages() const { return pages_; }
+    double lineWidth() const { return device_.width(); }
     void Draw(double x, const QString& text) {
         painter_.drawText(QPointF(x, y_ + metrics_.ascent()), text);
     }
@@ -65,14 +66,18 @@ private:
 bool PrintEntry(LineWriter& out, int number, const ColorRecord& record) {
     const auto pieces = PrintPieces(number, record);
     const PrintLineLayout layout = LayOutPrintLine(
-        [&](int i) { return out.metrics().horizontalAdvance(pieces[std::size_t(i)]); },
-        out.metrics().averageCharWidth());
+        pieces, [&](const QString& text) { return out.metrics().horizontalAdvance(text); },
+        out.metrics().averageCharWidth(), out.lineWidth());
     std::size_t next = 0;
     for (int line = 0; line < layout.lines; ++line) {
         if (!out.EnsureRoom())
             return false;
-        for (; next < pieces.size() && layout.pieces[next].line == line; ++next)
-            out.Draw(layout.pieces[next].x, pieces[next]);
+        for (; next < layout.texts.size() && layout.texts[next].line == line; ++next) {
+            const PlacedText& placed = layout.texts[next];
+            const QString& piece = pieces[std::size_t(placed.piece)];
+            out.Draw(placed.x,
+                     placed.length == piece.size() ? piece : piece.mid(placed.from, placed.length));
+        }
         out.Advance();
     }
     return true;
