@@ -9,6 +9,8 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace hueloom {
 
 namespace {
@@ -63,6 +65,21 @@ private:
     int pages_ = 1;
 };
 
+// The font at its own size, or at the largest whole size at which the widest character fits
+// the page's width and one line its height: larger, a character would pass the margins
+// wherever it stood (the font dialog takes up to 999 pt).
+QFont FittedFont(QFont font, const QPaintDevice& device) {
+    while (font.pointSize() > 1) {
+        const QFontMetricsF metrics(font, &device);
+        const double room =
+            std::min(device.width() / metrics.maxWidth(), device.height() / metrics.lineSpacing());
+        if (room >= 1)
+            break;
+        font.setPointSize(std::clamp(int(font.pointSize() * room), 1, font.pointSize() - 1));
+    }
+    return font;
+}
+
 bool PrintEntry(LineWriter& out, int number, const ColorRecord& record) {
     const auto pieces = PrintPieces(number, record);
     const PrintLineLayout layout = LayOutPrintLine(
@@ -103,7 +120,7 @@ PrintOutcome PrintList(QPagedPaintDevice& device, const PrintJob& job) {
     QPainter painter;
     if (!painter.begin(&device))
         return {};
-    painter.setFont(job.font);
+    painter.setFont(FittedFont(job.font, device));
     painter.setPen(Qt::black);
     LineWriter out(painter, device);
     bool ok = true;

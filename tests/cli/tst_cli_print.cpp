@@ -139,7 +139,7 @@ private slots:
                               QStringLiteral(":BE0032 : 190 : 0 : 50")}));
     }
 
-    // At any size the font dialog allows (up to 512 points) every piece of every entry is on
+    // At any size the font dialog allows (up to 999 points) every piece of every entry is on
     // paper, inside the margins, in the order of the default size; the pages break where they
     // are full and each copy starts on its own.
     void everyPieceAtEverySize_data() {
@@ -152,7 +152,8 @@ private slots:
         QTest::newRow("20, two copies") << false << 20 << 2;
         QTest::newRow("36, the type column full") << false << 36 << 1;
         QTest::newRow("72, pieces broken") << false << 72 << 1;
-        QTest::newRow("512, the largest") << false << 512 << 2;
+        QTest::newRow("512") << false << 512 << 2;
+        QTest::newRow("999, the largest: fitted to the page") << false << 999 << 1;
         QTest::newRow("many entries at 14") << true << 14 << 2;
         QTest::newRow("many entries at 20") << true << 20 << 2;
         QTest::newRow("many entries at 48") << true << 48 << 1;

@@ -122,7 +122,7 @@ private slots:
         QTest::addColumn<int>("count");
         QTest::addColumn<int>("size");
         QTest::newRow("three entries at 20") << 3 << 20;
-        QTest::newRow("three entries at 512, the dialog's largest") << 3 << 512;
+        QTest::newRow("three entries at 999, the dialog's largest") << 3 << 999;
         QTest::newRow("150 entries at 16") << 150 << 16;
     }
     void everyPieceAtLargeSizes() {
