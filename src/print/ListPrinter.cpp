@@ -9,6 +9,8 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace hueloom {
 
 namespace {
@@ -49,6 +51,7 @@ public:
         return device_.newPage();
     }
     int pages() const { return pages_; }
+    double lineWidth() const { return device_.width(); }
     void Draw(double x, const QString& text) {
         painter_.drawText(QPointF(x, y_ + metrics_.ascent()), text);
     }
@@ -62,17 +65,36 @@ private:
     int pages_ = 1;
 };
 
+// The font at its own size, or at the largest whole size at which the widest character fits
+// the page's width and one line its height: larger, a character would pass the margins
+// wherever it stood (the font dialog takes up to 999 pt).
+QFont FittedFont(QFont font, const QPaintDevice& device) {
+    while (font.pointSize() > 1) {
+        const QFontMetricsF metrics(font, &device);
+        const double room =
+            std::min(device.width() / metrics.maxWidth(), device.height() / metrics.lineSpacing());
+        if (room >= 1)
+            break;
+        font.setPointSize(std::clamp(int(font.pointSize() * room), 1, font.pointSize() - 1));
+    }
+    return font;
+}
+
 bool PrintEntry(LineWriter& out, int number, const ColorRecord& record) {
     const auto pieces = PrintPieces(number, record);
     const PrintLineLayout layout = LayOutPrintLine(
-        [&](int i) { return out.metrics().horizontalAdvance(pieces[std::size_t(i)]); },
-        out.metrics().averageCharWidth());
+        pieces, [&](const QString& text) { return out.metrics().horizontalAdvance(text); },
+        out.metrics().averageCharWidth(), out.lineWidth());
     std::size_t next = 0;
     for (int line = 0; line < layout.lines; ++line) {
         if (!out.EnsureRoom())
             return false;
-        for (; next < pieces.size() && layout.pieces[next].line == line; ++next)
-            out.Draw(layout.pieces[next].x, pieces[next]);
+        for (; next < layout.texts.size() && layout.texts[next].line == line; ++next) {
+            const PlacedText& placed = layout.texts[next];
+            const QString& piece = pieces[std::size_t(placed.piece)];
+            out.Draw(placed.x,
+                     placed.length == piece.size() ? piece : piece.mid(placed.from, placed.length));
+        }
         out.Advance();
     }
     return true;
@@ -98,7 +120,7 @@ PrintOutcome PrintList(QPagedPaintDevice& device, const PrintJob& job) {
     QPainter painter;
     if (!painter.begin(&device))
         return {};
-    painter.setFont(job.font);
+    painter.setFont(FittedFont(job.font, device));
     painter.setPen(Qt::black);
     LineWriter out(painter, device);
     bool ok = true;

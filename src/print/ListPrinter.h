@@ -23,9 +23,11 @@ struct PrintJob {
 
 // Prints the list on a paged device, as the window prints it on a printer and the command
 // line into a PDF: for every copy the header, the entry lines and a new page (none after the
-// last: ending the document ends its page). Lines that do not fit on a page continue on the
-// next one, without a header. The document is always ended, also when the device fails part
-// way; ok is false then.
+// last: ending the document ends its page). An entry whose pieces would pass the right
+// margin goes on below (LayOutPrintLine), so every piece is on paper at any size; a size at
+// which the widest character or one line would not fit the page prints at the largest that
+// does. Lines that do not fit on a page continue on the next one, without a header. The document is
+// always ended, also when the device fails part way; ok is false then.
 struct PrintOutcome {
     bool ok = false;
     int pages = 0; // pages begun

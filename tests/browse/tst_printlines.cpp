@@ -5,9 +5,26 @@
 
 #include <QTest>
 
+#include <limits>
+
 Q_DECLARE_METATYPE(hueloom::ColorRecord)
 
 using namespace hueloom;
+
+namespace {
+
+// The pieces of entry 1 holding "fourteen chars", XYZ 41.2400 21.26 1.93, R 0 G 128 B 255.
+const QStringList CutItemPieces = {QStringLiteral("     1 :fourteen c  "),
+                                   QStringLiteral(" :XYZ   "),
+                                   QStringLiteral(" :41.240"),
+                                   QStringLiteral(" :21.26 "),
+                                   QStringLiteral(" :1.93  "),
+                                   QStringLiteral(" :0080FF"),
+                                   QStringLiteral(" : 0"),
+                                   QStringLiteral(" : 128"),
+                                   QStringLiteral(" : 255")};
+
+} // namespace
 
 class PrintLinesTest : public QObject {
     Q_OBJECT
@@ -26,16 +43,7 @@ private slots:
             << test::StoredEntry(QStringLiteral("fourteen chars"), 1, QStringLiteral("41.2400"),
                                  QStringLiteral("21.26"), QStringLiteral("1.93"),
                                  QStringLiteral("0080FF"), 0, 128, 255)
-            << 1
-            << QStringList{QStringLiteral("     1 :fourteen c  "),
-                           QStringLiteral(" :XYZ   "),
-                           QStringLiteral(" :41.240"),
-                           QStringLiteral(" :21.26 "),
-                           QStringLiteral(" :1.93  "),
-                           QStringLiteral(" :0080FF"),
-                           QStringLiteral(" : 0"),
-                           QStringLiteral(" : 128"),
-                           QStringLiteral(" : 255")};
+            << 1 << CutItemPieces;
         QTest::newRow("padded Japanese item, Munsell, short last number")
             << test::StoredEntry(QStringLiteral("夕焼けの空"), 4, QStringLiteral("10YR"),
                                  QStringLiteral("4"), QStringLiteral("14"),
@@ -124,13 +132,90 @@ private slots:
         QFETCH(QList<int>, columns);
         QFETCH(int, lineCount);
         const double charWidth = 7.5;
-        const PrintLineLayout l =
-            LayOutPrintLine([&](int i) { return widths[i] * charWidth; }, charWidth);
+        std::array<QString, PrintPieceCount> pieces;
+        for (int i = 0; i < PrintPieceCount; ++i)
+            pieces[std::size_t(i)] = QString(widths[i], u'x');
+        const PrintLineLayout l = LayOutPrintLine(
+            pieces, [&](const QString& text) { return double(text.size()) * charWidth; }, charWidth,
+            std::numeric_limits<double>::infinity());
+        QCOMPARE(l.texts.size(), std::size_t(PrintPieceCount));
         for (int i = 0; i < PrintPieceCount; ++i) {
-            QCOMPARE(l.pieces[std::size_t(i)].line, lines[i]);
-            QCOMPARE(l.pieces[std::size_t(i)].x, columns[i] * charWidth);
+            QCOMPARE(l.texts[std::size_t(i)].piece, i);
+            QCOMPARE(l.texts[std::size_t(i)].line, lines[i]);
+            QCOMPARE(l.texts[std::size_t(i)].x, columns[i] * charWidth);
         }
         QCOMPARE(l.lines, lineCount);
+    }
+
+    // A line narrower than the columns, in characters of one width, drawn as the paper shows
+    // it: whatever would pass the right edge goes on below at the type column (21) or the left
+    // edge, and only blanks pass the edge.
+    void narrowLine_data() {
+        QTest::addColumn<QStringList>("pieces");
+        QTest::addColumn<int>("lineWidth");
+        QTest::addColumn<QStringList>("lines");
+        const QStringList& entry = CutItemPieces;
+        // The first line as far as it reaches: up to G, R or Value3.
+        const QString toG = QStringLiteral("     1 :fourteen c   :XYZ     :41.240   :21.26    "
+                                           ":1.93     :0080FF   : 0    : 128");
+        const QString toR = toG.left(73);
+        const QString toValue3 = toG.left(55);
+        const QString below = QString(21, u' ');
+        QTest::newRow("wide enough: one line")
+            << entry << 89 << QStringList{toG + QStringLiteral("  : 255")};
+        QTest::newRow("the last piece goes on at the type column")
+            << entry << 88 << QStringList{toG, below + QStringLiteral(": 255")};
+        QTest::newRow("G and B go on together, seven columns apart")
+            << entry << 78 << QStringList{toR, below + QStringLiteral(": 128  : 255")};
+        QTest::newRow("blanks at a piece's end may pass the edge")
+            << entry << 56
+            << QStringList{toValue3, below + QStringLiteral(":0080FF   : 0    : 128  : 255")};
+        QStringList wideRed = entry;
+        wideRed[6] = QStringLiteral(" :-32768");
+        QTest::newRow("a piece its tab moved down goes on at the type column")
+            << wideRed << 80
+            << QStringList{toG.left(69) + QStringLiteral(" :-32768"),
+                           below + QStringLiteral(": 128  : 255")};
+        QTest::newRow("no room at the type column: the left edge")
+            << entry << 25
+            << QStringList{toG.left(25), QStringLiteral(" :41.240   :21.26"),
+                           QStringLiteral(" :1.93     :0080FF   : 0"),
+                           QStringLiteral(" : 128  : 255")};
+        QTest::newRow("a piece too wide for the line loses its leading blanks")
+            << entry << 16
+            << QStringList{QStringLiteral("1 :fourteen c"),  QStringLiteral(" :XYZ"),
+                           QStringLiteral(" :41.240"),       QStringLiteral(" :21.26    :1.93"),
+                           QStringLiteral(" :0080FF   : 0"), QStringLiteral(" : 128  : 255")};
+        QTest::newRow("pieces broken between characters, never before a blank")
+            << entry << 4
+            << QStringList{QStringLiteral("1 :f"), QStringLiteral("ourt"), QStringLiteral("een"),
+                           QStringLiteral("c"),    QStringLiteral(":XYZ"), QStringLiteral(":41."),
+                           QStringLiteral("240"),  QStringLiteral(":21."), QStringLiteral("26"),
+                           QStringLiteral(":1.9"), QStringLiteral("3"),    QStringLiteral(":008"),
+                           QStringLiteral("0FF"),  QStringLiteral(" : 0"), QStringLiteral(": 12"),
+                           QStringLiteral("8"),    QStringLiteral(": 25"), QStringLiteral("5")};
+    }
+    void narrowLine() {
+        QFETCH(QStringList, pieces);
+        QFETCH(int, lineWidth);
+        QFETCH(QStringList, lines);
+        std::array<QString, PrintPieceCount> texts;
+        std::copy(pieces.begin(), pieces.end(), texts.begin());
+        const PrintLineLayout l = LayOutPrintLine(
+            texts, [](const QString& text) { return double(text.size()); }, 1, lineWidth);
+        QStringList paper(l.lines);
+        for (const PlacedText& t : l.texts) {
+            QString& line = paper[t.line];
+            QVERIFY2(t.x >= line.size(), "texts overlap");
+            line = line.leftJustified(qsizetype(t.x)) +
+                   texts[std::size_t(t.piece)].mid(t.from, t.length);
+        }
+        for (QString& line : paper) {
+            while (line.endsWith(u' '))
+                line.chop(1);
+            QVERIFY(line.size() <= lineWidth);
+        }
+        QCOMPARE(paper, lines);
     }
 };
 

@@ -1,11 +1,13 @@
 // hueloom-cli print: the window's printed pages into a PDF, read back with pdftotext.
 #include "DataFile.h"
 #include "Fixtures.h"
+#include "PrintedPages.h"
 #include "Programs.h"
 #include "Records.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -13,6 +15,8 @@ using namespace hueloom;
 using namespace hueloom::test;
 
 namespace {
+
+constexpr int DefaultSize = 10;
 
 QByteArray Contents(const QString& path) {
     QFile file(path);
@@ -26,8 +30,18 @@ class TestCliPrint : public QObject {
 
     QTemporaryDir dir_;
     QString document_;
+    QString longDocument_;
 
     QString out(const QString& name) const { return dir_.filePath(name); }
+
+    PdfText printed(const QString& document, int size, int copies) const {
+        const QString pdf =
+            out(QStringLiteral("%1-%2.pdf").arg(QFileInfo(document).baseName()).arg(size));
+        const ProgramRun run = RunCli({QStringLiteral("print"), document, QStringLiteral("-o"), pdf,
+                                       QStringLiteral("--copies"), QString::number(copies),
+                                       QStringLiteral("--font-size"), QString::number(size)});
+        return run.exitCode == 0 ? PdfWords(pdf) : PdfText();
+    }
 
 private slots:
     void initTestCase() {
@@ -44,6 +58,12 @@ private slots:
              StoredEntry(QStringLiteral("abcd"), 4, QStringLiteral("5R"), QStringLiteral("4"),
                          QStringLiteral("14"), QStringLiteral("BE0032"), 190, 0, 50)});
         QVERIFY(WriteDataFile(document_, list).ok);
+        // Enough lines for pages to break, with items short, full-width and cut.
+        RecordList many = SampleList(90);
+        for (int n = 1; n <= many.RecordCount(); n += 3)
+            many[n].ItemText = QStringLiteral("全角の長い項目名%1").arg(n);
+        longDocument_ = dir_.filePath(QStringLiteral("long.hl"));
+        QVERIFY(WriteDataFile(longDocument_, many).ok);
     }
 
     // One run per copy, each on its own page: the header with the file's full path and the
@@ -78,6 +98,76 @@ private slots:
                  0);
         const double ratio = PdfFirstWordHeight(at12) / PdfFirstWordHeight(at10);
         QVERIFY2(qAbs(ratio - 1.2) < 0.01, qPrintable(QString::number(ratio)));
+    }
+
+    // Where every piece fits, every entry stays one line, as at the default size.
+    void oneLineWhereItFits_data() {
+        QTest::addColumn<int>("size");
+        QTest::newRow("8") << 8;
+        QTest::newRow("12, the largest where B fits") << 12;
+    }
+    void oneLineWhereItFits() {
+        QFETCH(int, size);
+        const QString pdf = out(QStringLiteral("fits.pdf"));
+        QCOMPARE(RunCli({QStringLiteral("print"), document_, QStringLiteral("-o"), pdf,
+                         QStringLiteral("--font-size"), QString::number(size)})
+                     .exitCode,
+                 0);
+        const QStringList pages = PdfPages(pdf);
+        QCOMPARE(pages.size(), 1);
+        QCOMPARE(
+            PageWords(pages[0]).mid(1),
+            (QStringList{
+                QStringLiteral("1 :fourteen c :XYZ :41.240 :21.26 :1.93 :0080FF : 0 : 128 : 255"),
+                QStringLiteral("2 :abcd :HVC :5R :4 :14 :BE0032 : 190 : 0 : 50")}));
+    }
+
+    // At 20 points the hex code and R, G and B would pass the right margin: they go on
+    // below at the type column.
+    void twentyPoints() {
+        const QString pdf = out(QStringLiteral("20.pdf"));
+        QCOMPARE(RunCli({QStringLiteral("print"), document_, QStringLiteral("-o"), pdf,
+                         QStringLiteral("--font-size"), QStringLiteral("20")})
+                     .exitCode,
+                 0);
+        const QStringList pages = PdfPages(pdf);
+        QCOMPARE(pages.size(), 1);
+        QCOMPARE(PageWords(pages[0]).mid(1),
+                 (QStringList{QStringLiteral("1 :fourteen c :XYZ :41.240 :21.26 :1.93"),
+                              QStringLiteral(":0080FF : 0 : 128 : 255"),
+                              QStringLiteral("2 :abcd :HVC :5R :4 :14"),
+                              QStringLiteral(":BE0032 : 190 : 0 : 50")}));
+    }
+
+    // At any size the font dialog allows (up to 999 points) every piece of every entry is on
+    // paper, inside the margins, in the order of the default size; the pages break where they
+    // are full and each copy starts on its own.
+    void everyPieceAtEverySize_data() {
+        QTest::addColumn<bool>("many");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("copies");
+        QTest::newRow("13") << false << 13 << 1;
+        QTest::newRow("14") << false << 14 << 1;
+        QTest::newRow("16") << false << 16 << 1;
+        QTest::newRow("20, two copies") << false << 20 << 2;
+        QTest::newRow("36, the type column full") << false << 36 << 1;
+        QTest::newRow("72, pieces broken") << false << 72 << 1;
+        QTest::newRow("512") << false << 512 << 2;
+        QTest::newRow("999, the largest: fitted to the page") << false << 999 << 1;
+        QTest::newRow("many entries at 14") << true << 14 << 2;
+        QTest::newRow("many entries at 20") << true << 20 << 2;
+        QTest::newRow("many entries at 48") << true << 48 << 1;
+    }
+    void everyPieceAtEverySize() {
+        QFETCH(bool, many);
+        QFETCH(int, size);
+        QFETCH(int, copies);
+        const QString document = many ? longDocument_ : document_;
+        const PdfText reference = printed(document, DefaultSize, copies);
+        const PdfText text = printed(document, size, copies);
+        QVERIFY(!text.pages.isEmpty());
+        const QString fault = PrintedListFault(reference, text);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     void badUsage_data() {

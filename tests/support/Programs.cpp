@@ -4,6 +4,7 @@
 
 #include <QProcess>
 
+#include <algorithm>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -78,6 +79,39 @@ double PdfFirstWordHeight(const QString& path) {
                                                  "xMax=\"[^\"]*\" yMax=\"([^\"]*)\""));
     const QRegularExpressionMatch m = word.match(html);
     return m.hasMatch() ? m.captured(2).toDouble() - m.captured(1).toDouble() : 0;
+}
+
+PdfText PdfWords(const QString& path) {
+    const ProgramRun run = RunProgram(QStringLiteral("pdftotext"),
+                                      {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    const QString html = QString::fromUtf8(run.out);
+    static const QRegularExpression element(
+        QStringLiteral("<page width=\"([^\"]*)\" height=\"([^\"]*)\">|<word xMin=\"([^\"]*)\" "
+                       "yMin=\"([^\"]*)\" xMax=\"([^\"]*)\" yMax=\"([^\"]*)\">([^<]*)</word>"));
+    PdfText text;
+    for (const QRegularExpressionMatch& m : element.globalMatch(html)) {
+        if (m.capturedLength(1) > 0) {
+            text.pages.append(QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()));
+            continue;
+        }
+        QString word = m.captured(7);
+        word.replace(QLatin1String("&lt;"), QLatin1String("<"))
+            .replace(QLatin1String("&gt;"), QLatin1String(">"))
+            .replace(QLatin1String("&quot;"), QLatin1String("\""))
+            .replace(QLatin1String("&apos;"), QLatin1String("'"))
+            .replace(QLatin1String("&amp;"), QLatin1String("&"));
+        text.words.append({int(text.pages.size()) - 1, word, m.captured(3).toDouble(),
+                           m.captured(4).toDouble(), m.captured(5).toDouble(),
+                           m.captured(6).toDouble()});
+    }
+    // pdftotext reads blocks it finds; the lines, top to bottom, each from the left.
+    std::stable_sort(text.words.begin(), text.words.end(), [](const PdfWord& a, const PdfWord& b) {
+        const auto line = [](const PdfWord& w) {
+            return std::pair(w.page, qRound(w.yMax * 10));
+        };
+        return line(a) != line(b) ? line(a) < line(b) : a.xMin < b.xMin;
+    });
+    return text;
 }
 
 } // namespace hueloom::test

@@ -3,6 +3,8 @@
 // Runs a program of the build as a user's shell would: hueloom-cli, or a helper program.
 #include <QByteArray>
 #include <QHash>
+#include <QList>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
@@ -40,5 +42,22 @@ QStringList PageWords(const QString& page);
 // The height of the first word of a PDF (pdftotext -bbox), in points: it follows the font
 // size. 0 when there is none.
 double PdfFirstWordHeight(const QString& path);
+
+// The words of a PDF with their boxes, in points from the page's top left corner
+// (pdftotext -bbox), line by line from the top, each line from the left; words outside the
+// page are not read.
+struct PdfWord {
+    int page = 0; // counted from 0
+    QString text;
+    double xMin = 0;
+    double yMin = 0;
+    double xMax = 0;
+    double yMax = 0;
+};
+struct PdfText {
+    QList<QSizeF> pages; // the size of each page
+    QList<PdfWord> words;
+};
+PdfText PdfWords(const QString& path);
 
 } // namespace hueloom::test

@@ -1,5 +1,6 @@
 // The print options and printing played on a real window, the printer being a PDF file that
 // is read back as text.
+#include "PrintedPages.h"
 #include "Programs.h"
 #include "UiFixture.h"
 
@@ -112,6 +113,42 @@ private slots:
         QCOMPARE(first[2], QStringLiteral(":RGB :1 :20 :30 :01141E : 1 : 20 : 30"));
         QCOMPARE(test::PageWords(pages[perCopy - 1]).back(),
                  QStringLiteral(":RGB :150 :20 :30 :96141E : 150 : 20 : 30"));
+    }
+
+    // Sizes whose lines pass the right margin, up to the largest the font dialog allows: every
+    // piece of every entry is on paper as at the default size, inside the margins, the pages
+    // break where they are full and each copy starts on its own.
+    void everyPieceAtLargeSizes_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("size");
+        QTest::newRow("three entries at 20") << 3 << 20;
+        QTest::newRow("three entries at 999, the dialog's largest") << 3 << 999;
+        QTest::newRow("150 entries at 16") << 150 << 16;
+    }
+    void everyPieceAtLargeSizes() {
+        QFETCH(int, count);
+        QFETCH(int, size);
+        UiFixture f;
+        f.start();
+        openDocument(f, count, [](int n, ColorRecord& r) {
+            if (n <= 3)
+                ThreeEntries(n, r);
+            else if (n % 2 == 0)
+                r.ItemText = QStringLiteral("全角の長い項目名%1").arg(n);
+        });
+        const QString reference = f.folder.filePath(QStringLiteral("default.pdf"));
+        f.dialogs.expectPrinter(reference, 2);
+        f.main.Menu_File_Print->trigger();
+        f.dialogs.expectFont(FontChoice{QStringLiteral("IPAGothic"), double(size)});
+        f.main.Menu_File_Doc->trigger();
+        const QString large = f.folder.filePath(QStringLiteral("large.pdf"));
+        f.dialogs.expectPrinter(large, 2);
+        f.main.Menu_File_Print->trigger();
+        VERIFY_DIALOGS(f);
+        QVERIFY(f.dialogs.messages().isEmpty());
+        const QString fault =
+            test::PrintedListFault(test::PdfWords(reference), test::PdfWords(large));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     // The font dialog proposes the window's font at 10; only the size chosen is kept, rounded
