@@ -77,7 +77,7 @@ void AppWindows::Connect() {
 
     Form_Res_Topics* r = search_;
     SearchCommands* s = &searchCommands_;
-    QObject::connect(f, &Form_RGB::searchChosen, w, [r, f] { r->Open(f->pos()); });
+    QObject::connect(f, &Form_RGB::searchChosen, w, [r] { r->Open(); });
     QObject::connect(r, &Form_Res_Topics::startClicked, w, [s] { s->StartSearch(); });
     QObject::connect(r, &Form_Res_Topics::nextClicked, w, [s] { s->FindNext(); });
     QObject::connect(r, &Form_Res_Topics::allClicked, w, [s] { s->FindAll(); });

@@ -57,7 +57,7 @@ void Form1::ShowAt(const QPoint& topLeft) {
     // Until the first row is counted the bar only says that work goes on.
     progress_->setRange(0, 0);
     progress_->setValue(0);
-    move(topLeft);
+    PlaceWindow(this, topLeft);
     show();
     raise();
     Repaint();

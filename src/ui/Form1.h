@@ -23,7 +23,7 @@ public:
     void CloseProgress() override;
 
 private:
-    // Restarts the bar and shows the window at topLeft, painted at once.
+    // Restarts the bar and shows the window at topLeft (PlaceWindow), painted at once.
     void ShowAt(const QPoint& topLeft);
     void Repaint();
 

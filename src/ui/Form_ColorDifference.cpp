@@ -152,7 +152,7 @@ void Form_ColorDifference::Open(int first, int second, const QPoint& topLeft) {
     ShowSide(sides_[1]);
     ShowDifference();
     adjustSize();
-    OpenSmallWindow(this, [this, topLeft] { return KeptOnScreen(this, topLeft); });
+    OpenSmallWindow(this, [topLeft] { return topLeft; });
 }
 
 void Form_ColorDifference::Reload() {

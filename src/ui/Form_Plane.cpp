@@ -5,7 +5,6 @@
 #include "ViewSettings.h"
 
 #include <QAction>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
@@ -170,19 +169,17 @@ void Form_Plane::ShowLoadedState(bool results, int count) {
         width += VScroll1->width();
     setFixedSize(width, TwipsToPixelsY(this, twips.height));
 
-    // Where the options dialog, centred on the screen, has its top-left corner.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    // Where the options dialog, centred on the main window's screen, has its top-left
+    // corner; the palette is taller than the options, and at a large scale would reach past
+    // the bottom.
+    if (const QScreen* screen = parentWidget() ? MainWindowScreen(parentWidget()) : nullptr) {
         const QRect area = screen->availableGeometry();
         QSize options = size();
         if (placedLike_)
             options = placedLike_->isVisible() ? placedLike_->frameGeometry().size()
                                                : placedLike_->sizeHint();
-        // Kept on the screen where it fits: the palette is taller than the options, and at
-        // a large scale would reach past the bottom.
-        const int x = area.x() + (area.width() - options.width()) / 2;
-        const int y = area.y() + (area.height() - options.height()) / 2;
-        move(std::max(area.x(), std::min(x, area.right() + 1 - width)),
-             std::max(area.y(), std::min(y, area.bottom() + 1 - height())));
+        PlaceWindow(this, area.topLeft() + QPoint((area.width() - options.width()) / 2,
+                                                  (area.height() - options.height()) / 2));
     }
     show();
     raise();

@@ -19,7 +19,7 @@ namespace hueloom {
 // The palette: ten swatches of entries with a label under each, a scroll bar beyond ten
 // and a popup menu for the copies and the labels. Modeless; what it draws is the commands'
 // doing, asked for through PaletteView. It stands where the options dialog, centred on the
-// screen, would have its top-left corner.
+// main window's screen, would have its top-left corner.
 class Form_Plane : public QDialog, public PaletteView {
     Q_OBJECT
 public:

@@ -212,7 +212,9 @@ Form_Plot::Form_Plot(AppModel& model, QWidget* parent)
 
 void Form_Plot::Open(const QPoint& topLeft) {
     Reload();
-    OpenSmallWindow(this, [this, topLeft] { return KeptOnScreen(this, topLeft); });
+    // At a large scale its size would reach past the screen's edges.
+    OpenSmallWindow(
+        this, [topLeft] { return topLeft; }, [this] { FitOnScreen(this); });
 }
 
 void Form_Plot::Reload() {

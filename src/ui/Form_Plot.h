@@ -59,7 +59,8 @@ class Form_Plot : public QDialog {
 public:
     explicit Form_Plot(AppModel& model, QWidget* parent = nullptr);
 
-    // Reads the document and shows the window at topLeft; one already open comes to the front.
+    // Reads the document and shows the window at topLeft, no larger than the screen allows
+    // (OpenSmallWindow, FitOnScreen); one already open comes to the front.
     void Open(const QPoint& topLeft);
     // The picture of the diagram on show, as the window draws it, as PNG or SVG bytes.
     QByteArray Picture(bool svg) const;

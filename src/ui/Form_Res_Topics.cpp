@@ -91,9 +91,10 @@ void Form_Res_Topics::Load() {
     Command3->setText(Tr("全て検索"));
 }
 
-void Form_Res_Topics::Open(const QPoint& topLeft) {
+void Form_Res_Topics::Open() {
+    // The matches are shown in the main window: the dialog stays clear of it.
     OpenSmallWindow(
-        this, [topLeft] { return topLeft; }, [this] { Load(); });
+        this, [this] { return NextToMainWindow(this); }, [this] { Load(); });
 }
 
 QString Form_Res_Topics::searchText() const {

@@ -18,9 +18,9 @@ class Form_Res_Topics : public QDialog, public SearchView {
 public:
     explicit Form_Res_Topics(QWidget* parent);
 
-    // Shows the dialog with its top-left corner at topLeft, as freshly loaded; when it is
-    // open already, only brings it forward.
-    void Open(const QPoint& topLeft);
+    // Shows the dialog next to the main window (NextToMainWindow), as freshly loaded; when
+    // it is open already, only brings it forward.
+    void Open();
 
     // SearchView
     QString searchText() const override;

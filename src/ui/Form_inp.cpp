@@ -140,7 +140,7 @@ void Form_inp::Load(const RangeRequest& request) {
         setWindowTitle(*request.caption);
     if (request.rangeLabel)
         Label_Gyo->setText(*request.rangeLabel);
-    move(request.topLeft);
+    PlaceWindow(this, request.topLeft);
     input_text->setFocus();
     input_text->selectAll();
 }

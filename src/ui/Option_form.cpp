@@ -300,7 +300,7 @@ void Option_form::Fill(bool syncOnly) {
     HScroll1->setEnabled(hue);
     if (SyncOnly != 1) {
         if (const QWidget* main = parentWidget())
-            move(BesideMainWindow(main));
+            PlaceWindow(this, BesideMainWindow(main));
         show();
         raise();
     }

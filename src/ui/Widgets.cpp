@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QIconEngine>
+#include <QLayout>
 #include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -201,13 +202,85 @@ int PixelsToTwipsY(const QWidget* widget, int pixels) {
     return int(std::lround(pixels * 1440.0 / widget->logicalDpiY()));
 }
 
+QScreen* MainWindowScreen(const QWidget* main) {
+    if (QScreen* screen = QGuiApplication::screenAt(main->frameGeometry().center()))
+        return screen;
+    return main->screen();
+}
+
+namespace {
+
+const QWidget* MainWindowOf(const QWidget* window) {
+    return window->parentWidget() ? window->parentWidget()->window() : window;
+}
+
+QMargins FrameMargins(const QWidget* window) {
+    const QRect inner = window->geometry(), outer = window->frameGeometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+// The margins of the window's frame; until it has been shown, the main window's.
+QMargins ExpectedFrame(const QWidget* window) {
+    const QMargins own = FrameMargins(window);
+    const QWidget* main = MainWindowOf(window);
+    return own.isNull() && main != window ? FrameMargins(main) : own;
+}
+
+QRect MainWindowArea(const QWidget* window) {
+    const QScreen* screen = MainWindowScreen(MainWindowOf(window));
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+QSize FrameSize(QWidget* window) {
+    // A window about to be shown has its size from its layout only once that has run.
+    if (QLayout* layout = window->layout())
+        layout->activate();
+    return window->size().grownBy(ExpectedFrame(window));
+}
+
+} // namespace
+
+QPoint KeptOnScreen(QWidget* window, QPoint topLeft) {
+    const QRect area = MainWindowArea(window);
+    if (area.isEmpty())
+        return topLeft;
+    const QSize size = FrameSize(window);
+    return {std::max(area.left(), std::min(topLeft.x(), area.right() + 1 - size.width())),
+            std::max(area.top(), std::min(topLeft.y(), area.bottom() + 1 - size.height()))};
+}
+
+void PlaceWindow(QWidget* window, QPoint topLeft) {
+    window->move(KeptOnScreen(window, topLeft));
+}
+
+void FitOnScreen(QWidget* window) {
+    const QRect area = MainWindowArea(window);
+    if (area.isEmpty())
+        return;
+    const QSize room = area.size().shrunkBy(ExpectedFrame(window));
+    window->resize(window->size().boundedTo(room).expandedTo(window->minimumSize()));
+}
+
 QPoint BesideMainWindow(const QWidget* main) {
     const QPoint corner = main->frameGeometry().topLeft();
     return corner + QPoint(TwipsToPixelsX(main, 580), TwipsToPixelsY(main, 504));
 }
 
+QPoint NextToMainWindow(QWidget* window) {
+    const QRect main = MainWindowOf(window)->frameGeometry();
+    const QSize size = FrameSize(window);
+    const QPoint right(main.right() + 1, main.top());
+    for (const QPoint side :
+         {right, QPoint(main.left() - size.width(), main.top()),
+          QPoint(main.left(), main.bottom() + 1), QPoint(main.left(), main.top() - size.height())})
+        if (!QRect(KeptOnScreen(window, side), size).intersects(main))
+            return side;
+    return right;
+}
+
 QPoint CentredLikeMainWindow(const QWidget* main) {
-    const QScreen* screen = main->screen();
+    const QScreen* screen = MainWindowScreen(main);
     if (!screen)
         return main->pos();
     const QRect area = screen->geometry();
@@ -221,23 +294,11 @@ void OpenSmallWindow(QWidget* window, const std::function<QPoint()>& topLeft,
     if (!window->isVisible()) {
         if (load)
             load();
-        window->move(topLeft());
+        PlaceWindow(window, topLeft());
         window->show();
     }
     window->raise();
     window->activateWindow();
-}
-
-QPoint KeptOnScreen(const QWidget* window, QPoint topLeft) {
-    const QScreen* screen = QGuiApplication::screenAt(topLeft);
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return topLeft;
-    const QRect area = screen->availableGeometry();
-    const QSize size = window->frameGeometry().size().expandedTo(window->size());
-    return {std::max(area.left(), std::min(topLeft.x(), area.right() + 1 - size.width())),
-            std::max(area.top(), std::min(topLeft.y(), area.bottom() + 1 - size.height()))};
 }
 
 std::function<void()> CoalescedReload(QWidget* window, std::function<void()> reload) {

@@ -12,6 +12,8 @@
 #include <functional>
 #include <vector>
 
+class QScreen;
+
 namespace hueloom {
 
 // A box filled with one colour; a right click asks for the popup menu.
@@ -88,9 +90,20 @@ template <typename W> W* Named(W* widget, const char* name) {
     return widget;
 }
 
-// topLeft moved just enough for a window of its size to lie whole on the screen there (the
-// top-left corner wins where the window is larger than the screen).
-QPoint KeptOnScreen(const QWidget* window, QPoint topLeft);
+// The screen the program's windows open on: the one that holds the main window's centre,
+// else the one the main window was last put on.
+QScreen* MainWindowScreen(const QWidget* main);
+// Where a window asked to open with its frame's top-left corner at topLeft opens: moved only
+// as far as its frame needs to lie whole in the available area of the screen that holds the
+// main window (the window's parent's window), whichever screen topLeft is on. Where the
+// window is larger than that area its top-left corner wins. The size is the window's after
+// its layout, with its frame, or the main window's frame while its own is not known yet.
+QPoint KeptOnScreen(QWidget* window, QPoint topLeft);
+// Moves the window there: the one placement of every window of the program.
+void PlaceWindow(QWidget* window, QPoint topLeft);
+// Shrinks the window, as far as needed and its minimum size allows, so that its frame fits
+// in that area.
+void FitOnScreen(QWidget* window);
 
 // A call for a window that follows the model: runs reload once, after the events of the
 // moment, and only while the window is shown, so a burst of changes costs one reload.
@@ -103,11 +116,15 @@ int PixelsToTwipsY(const QWidget* widget, int pixels);
 // Where the small windows of the main window open: 580 twips right of and 504 below its
 // top-left corner.
 QPoint BesideMainWindow(const QWidget* main);
+// Where a window opens next to the main window without covering it: right of its frame, tops
+// level, else left of it, below it or above it, whichever is the first the screen has room
+// for (right where none is).
+QPoint NextToMainWindow(QWidget* window);
 // Where the main window's top-left corner would be were it centred on its screen: the
 // import's range dialog and the folder options open there.
 QPoint CentredLikeMainWindow(const QWidget* main);
 // Opens a small window that lives with the main window: one already open comes to the front
-// as it is; otherwise load fills it, and it is shown at topLeft.
+// as it is; otherwise load fills it, and it is placed (PlaceWindow) at topLeft and shown.
 void OpenSmallWindow(QWidget* window, const std::function<QPoint()>& topLeft,
                      const std::function<void()>& load = {});
 

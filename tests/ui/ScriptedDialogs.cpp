@@ -127,8 +127,9 @@ void ScriptedDialogs::expectRangeCancel() {
 }
 
 void ScriptedDialogs::askRange(QWidget* parent, const RangeRequest& request, TransferRange& range) {
-    // The real dialog, answered through its own boxes and buttons.
+    // The real dialog, shown and answered through its own boxes and buttons.
     Form_inp dialog(request, range, parent);
+    dialog.show();
     auto text = [&dialog](const char* name) {
         if (const auto* label = dialog.findChild<QLabel*>(QLatin1String(name)))
             return label->text();
@@ -137,7 +138,8 @@ void ScriptedDialogs::askRange(QWidget* parent, const RangeRequest& request, Tra
     auto* firstBox = dialog.findChild<QLineEdit*>(QStringLiteral("Text1"));
     rangesShown_.append({request.mode, dialog.windowTitle(), text("Label_inp"), text("Label_Gyo"),
                          text("Label2"), text("Label3"), text("input_text"), text("Text1"),
-                         text("Text2"), !firstBox->isHidden(), dialog.pos()});
+                         text("Text2"), !firstBox->isHidden(), dialog.pos(),
+                         dialog.frameGeometry()});
     if (ranges_.empty()) {
         failures.append(QStringLiteral("unexpected range dialog: ") + dialog.windowTitle());
         dialog.findChild<QPushButton*>(QStringLiteral("Cansel_inp"))->click();

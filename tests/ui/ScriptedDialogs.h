@@ -3,6 +3,8 @@
 #include "Dialogs.h"
 
 #include <QList>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <deque>
@@ -42,6 +44,7 @@ public:
         QString column, first, last; // the boxes' texts
         bool rowsVisible;
         QPoint topLeft;
+        QRect frame; // where it stood on screen, its frame included
     };
     // Queue the answer to the next range dialog: the texts typed into its three boxes
     // (a null QString() leaves a box as proposed), then OK; or Cancel.

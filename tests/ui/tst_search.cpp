@@ -146,7 +146,9 @@ void SearchTest::opens() {
     QVERIFY(s.dialog->windowFlags().testFlag(Qt::Tool));
     QVERIFY(!s.dialog->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!s.dialog->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-    QCOMPARE(s.dialog->pos(), f.form->pos());
+    // Beside the main window, clear of the entry that it shows.
+    const QRect main = f.form->frameGeometry();
+    QCOMPARE(s.dialog->frameGeometry().topLeft(), QPoint(main.right() + 1, main.top()));
     QCOMPARE(CaptionOf(s.Label4),
              QStringLiteral("検索したい文字をスペースで区切って入力してください。"));
     QCOMPARE(CaptionOf(s.Label1), QStringLiteral("検索文字列"));
