@@ -105,6 +105,10 @@ Form_RGB::Form_RGB(AppModel& model, QWidget* parent)
     setAcceptDrops(true);
     QFont font(QStringLiteral("IPAGothic"));
     font.setPointSizeF(7.8);
+    // Hinted (fontconfig's slight hinting, vertical only), the period of IPAGothic, which
+    // sits on the baseline, is moved half a pixel down at 10 and 11 pixels to the em and
+    // reads as a comma. Unhinted glyphs have the same advances and line heights.
+    font.setHintingPreference(QFont::PreferNoHinting);
     setFont(font);
 
     BuildControls();

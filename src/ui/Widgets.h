@@ -51,8 +51,8 @@ protected:
 };
 
 // The font of the boxes that hold numbers: the window's font in IPAGothic's proportional
-// variant, whose decimal point stands clear above the baseline at 7.8 pt, where
-// IPAGothic's own is drawn like a comma ("2.2" reads "2,2"). Same size, same line height.
+// variant, whose decimal point stands clear above the baseline at 7.8 pt, hinted or not
+// (IPAGothic's own needs the window's unhinted font). Same size, same line height.
 QFont NumberFont(const QFont& base);
 // Makes the program's style the application's: the desktop's style, with the popups of
 // EntryListBox dropping down and the menu bar's overflow icon loaded only when it is

@@ -63,6 +63,7 @@ private slots:
     void nothingCutOffAtFullHeight();
     void widthHeldWithoutWindowManager();
     void decimalPointIsClear();
+    void pointIsClearInEveryFont();
     void qtTextsAreJapanese();
 
 private:
@@ -135,6 +136,35 @@ void AppearanceTest::decimalPointIsClear() {
         }
         QCOMPARE(box->font().pointSizeF(), w.window->font().pointSizeF());
     }
+    VERIFY_DIALOGS(f);
+}
+
+void AppearanceTest::pointIsClearInEveryFont() {
+    // Paths, file names and numbers outside the number boxes ("No.", "small.xlsx") are in the
+    // window's font or in another size or face of it: no point there may read as a comma.
+    UiFixture f;
+    f.start();
+    f.fill(3);
+    f.main.Menu_Res_Topics->trigger();
+    QList<QFont> fonts = {f.form->font()};
+    for (const QWidget* w : f.form->findChildren<QWidget*>())
+        if (w->font().family().startsWith(QLatin1String("IPA")) && !fonts.contains(w->font()))
+            fonts.append(w->font());
+    for (const QFont& font : fonts) {
+        for (qreal ratio : {1.0, 2.0}) {
+            const QString name = QStringLiteral("%1 %2 pt at ratio %3")
+                                     .arg(font.family())
+                                     .arg(font.pointSizeF())
+                                     .arg(ratio);
+            QVERIFY2(LowestInk(font, u'.', ratio) < 0,
+                     qPrintable(name + QStringLiteral(": the point reaches below the baseline")));
+            QVERIFY2(LowestInk(font, u',', ratio) >= 0, qPrintable(name));
+        }
+    }
+    const auto ipaGothic = [](const QFont& font) {
+        return font.family() == QLatin1String("IPAGothic");
+    };
+    QVERIFY(std::count_if(fonts.begin(), fonts.end(), ipaGothic) >= 2);
     VERIFY_DIALOGS(f);
 }
 
