@@ -23,6 +23,10 @@ namespace hueloom {
 namespace {
 
 const QString Dash = QStringLiteral("—");
+// The widest figures the window makes room for; wider ones are cut and shown whole in the
+// tool tip, so that choosing another entry never changes the window's size.
+const QString WidestLab = QStringLiteral("L* 100.0000  a* -000.0000  b* -000.0000");
+const QString WidestValue = QStringLiteral("-0000.0000");
 
 QString Fixed4(double value) {
     return QString::number(value, 'f', 4);
@@ -76,10 +80,11 @@ Form_ColorDifference::Form_ColorDifference(AppModel& model, QWidget* parent)
     for (int k = 0; k < 6; ++k) {
         const int row = k % 3, column = (k / 3) * 2;
         grid->addWidget(new QLabel(captions[std::size_t(k)], results), row, column);
-        auto* value = Named(new QLabel(Dash, results), names[std::size_t(k)]);
+        auto* value = Named(new FittedLabel(results), names[std::size_t(k)]);
         value->setFont(NumberFont(font()));
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        value->setMinimumWidth(value->fontMetrics().horizontalAdvance(QStringLiteral("-000.0000")));
+        value->setFixedWidth(value->fontMetrics().horizontalAdvance(WidestValue));
+        value->setFullText(Dash);
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         grid->addWidget(value, row, column + 1);
         values_[std::size_t(k)] = value;
@@ -88,16 +93,19 @@ Form_ColorDifference::Form_ColorDifference(AppModel& model, QWidget* parent)
                                 grid->horizontalSpacing() + fontMetrics().averageCharWidth() * 8);
     layout->addWidget(results);
 
-    Label_Message = Named(new QLabel(this), "Label_Message");
+    // Beside the button, in room the window has anyway.
+    Label_Message = Named(new FittedLabel(this), "Label_Message");
     Label_Message->setStyleSheet(QStringLiteral("QLabel { color: #C00000; }"));
+    Label_Message->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     Label_Message->hide();
-    layout->addWidget(Label_Message);
-
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* close = buttons->addButton(Tr("閉じる(&X)"), QDialogButtonBox::RejectRole);
     close->setObjectName(QStringLiteral("Command_Close"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
-    layout->addWidget(buttons);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(Label_Message, 1);
+    bottom->addWidget(buttons);
+    layout->addLayout(bottom);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     for (Side& s : sides_) {
@@ -133,13 +141,17 @@ Form_ColorDifference::Side Form_ColorDifference::MakeSide(const char* suffix) {
     s.swatch = new ColorBox(this);
     s.swatch->setObjectName(name("Pict_Color"));
     s.swatch->setFixedSize(TwipsToPixelsX(this, 2268), TwipsToPixelsY(this, 624));
-    s.item = new QLabel(this);
+    s.item = new FittedLabel(this);
     s.item->setObjectName(name("Label_Item"));
     s.item->setTextFormat(Qt::PlainText);
-    s.lab = new QLabel(this);
+    s.lab = new FittedLabel(this);
     s.lab->setObjectName(name("Label_Lab"));
     s.lab->setFont(NumberFont(font()));
     s.lab->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    const int column =
+        std::max(s.swatch->width(), s.lab->fontMetrics().horizontalAdvance(WidestLab));
+    s.item->setFixedWidth(column);
+    s.lab->setFixedWidth(column);
     return s;
 }
 
@@ -180,17 +192,17 @@ void Form_ColorDifference::ShowSide(const Side& side) {
     const int n = side.number->value();
     if (n < 1 || n > model_.RecordCount()) {
         side.swatch->setColor(palette().color(QPalette::Window));
-        side.item->clear();
-        side.lab->setText(Dash);
+        side.item->setFullText(QString());
+        side.lab->setFullText(Dash);
         return;
     }
     const ColorRecord& r = model_.records()[n];
     side.swatch->setColor(QColor(r.R, r.G, r.B));
-    side.item->setText(ShownItemText(r));
+    side.item->setFullText(ShownItemText(r));
     const std::optional<Lab> lab = RecordLab(r);
-    side.lab->setText(lab ? QStringLiteral("L* %1  a* %2  b* %3")
-                                .arg(Fixed4(lab->L), Fixed4(lab->a), Fixed4(lab->b))
-                          : Dash);
+    side.lab->setFullText(lab ? QStringLiteral("L* %1  a* %2  b* %3")
+                                    .arg(Fixed4(lab->L), Fixed4(lab->a), Fixed4(lab->b))
+                              : Dash);
 }
 
 void Form_ColorDifference::ShowDifference() {
@@ -205,10 +217,10 @@ void Form_ColorDifference::ShowDifference() {
             unreadable.append(QStringLiteral("No.%1").arg(n));
     }
     Label_Message->setVisible(!unreadable.isEmpty());
-    Label_Message->setText(unreadable.join(Tr("、")) + Tr(" の値からは色を求められません。"));
+    Label_Message->setFullText(unreadable.join(Tr("、")) + Tr(" の値からは色を求められません。"));
     if (!labs[0] || !labs[1]) {
-        for (QLabel* value : values_)
-            value->setText(Dash);
+        for (FittedLabel* value : values_)
+            value->setFullText(Dash);
         return;
     }
     const LabDifference d = DifferenceOf(*labs[0], *labs[1]);
@@ -219,7 +231,7 @@ void Form_ColorDifference::ShowDifference() {
                                            d.dC,
                                            d.dH};
     for (std::size_t k = 0; k < values_.size(); ++k)
-        values_[k]->setText(Fixed4(figures[k]));
+        values_[k]->setFullText(Fixed4(figures[k]));
 }
 
 } // namespace hueloom

@@ -14,10 +14,11 @@ class QStringListModel;
 namespace hueloom {
 
 class ColorBox;
+class FittedLabel;
 
 // The colour difference window: two entries side by side, each chosen by its number or
 // from the item list, with their swatches, their L*a*b* and the differences between them.
-// It follows the document while it is open.
+// It follows the document while it is open, at one size whichever entries it shows.
 class Form_ColorDifference : public QDialog {
     Q_OBJECT
 public:
@@ -32,8 +33,8 @@ private:
         QSpinBox* number = nullptr;
         QComboBox* items = nullptr;
         ColorBox* swatch = nullptr;
-        QLabel* item = nullptr;
-        QLabel* lab = nullptr;
+        FittedLabel* item = nullptr;
+        FittedLabel* lab = nullptr;
     };
     Side MakeSide(const char* suffix);
     // The item lists and the number ranges from the document as it is.
@@ -44,8 +45,8 @@ private:
     AppModel& model_;
     std::array<Side, 2> sides_;
     QStringListModel* itemLines_;
-    QLabel* Label_Message;
-    std::array<QLabel*, 6> values_{}; // ΔE*ab, ΔE94, ΔE00, ΔL*, ΔC*, ΔH*
+    FittedLabel* Label_Message;
+    std::array<FittedLabel*, 6> values_{}; // ΔE*ab, ΔE94, ΔE00, ΔL*, ΔC*, ΔH*
 };
 
 } // namespace hueloom

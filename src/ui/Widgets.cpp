@@ -1,5 +1,7 @@
 #include "Widgets.h"
 
+#include "TextFunctions.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QGuiApplication>
@@ -47,6 +49,22 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
     QLabel::mouseReleaseEvent(event);
+}
+
+void FittedLabel::setFullText(const QString& text) {
+    full_ = PrintableText(text, LineBreaks::Replaced);
+    Fit();
+}
+
+void FittedLabel::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    Fit();
+}
+
+void FittedLabel::Fit() {
+    const QString shown = fontMetrics().elidedText(full_, Qt::ElideRight, contentsRect().width());
+    setText(shown);
+    setToolTip(shown == full_ ? QString() : full_);
 }
 
 QFont NumberFont(const QFont& base) {

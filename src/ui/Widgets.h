@@ -50,6 +50,24 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
+// A one-line label whose size does not follow its text, so that a window of such labels
+// keeps its size: a text wider than the label is cut with "…" and shown whole in the tool
+// tip; control characters show as "?".
+class FittedLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+    void setFullText(const QString& text);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void Fit();
+
+    QString full_;
+};
+
 // The font of the boxes that hold numbers: the window's font in IPAGothic's proportional
 // variant, whose decimal point stands clear above the baseline at 7.8 pt, hinted or not
 // (IPAGothic's own needs the window's unhinted font). Same size, same line height.

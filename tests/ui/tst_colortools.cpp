@@ -60,6 +60,7 @@ private slots:
     void differenceOfTwoEntries();
     void differenceFollowsTheDocument();
     void differenceWithoutEntries();
+    void differenceKeepsItsSize();
     void gamutMark_data();
     void gamutMark();
     void paletteMarks();
@@ -174,6 +175,70 @@ void ColorToolsTest::differenceWithoutEntries() {
     f.dialogs.expectMessage(QStringLiteral("比べるデータがありません。"), Title);
     f.main.Menu_Color_Difference->trigger();
     QVERIFY(!f.app->differenceForm().isVisible());
+    VERIFY_DIALOGS(f);
+}
+
+void ColorToolsTest::differenceKeepsItsSize() {
+    // Items and figures short and long, and an entry without a colour: whichever two are
+    // chosen, and as the document grows, nothing under the pointer moves.
+    UiFixture f;
+    f.start();
+    const QString wide(79, u'W');
+    const QString fullWidth(39, u'長');
+    std::vector<ColorRecord> entries;
+    for (int n = 1; n <= 3; ++n)
+        entries.push_back(ThreeEntries()[n]);
+    entries.push_back(
+        LabEntry(QStringLiteral("100"), QStringLiteral("-127.5"), QStringLiteral("127.5"), wide));
+    entries.push_back(
+        LabEntry(QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), fullWidth));
+    entries.push_back(LabEntry(QStringLiteral("50"), QStringLiteral("123456.789"),
+                               QStringLiteral("-98765.5"), QStringLiteral("遠い値")));
+    entries.push_back(
+        LabEntry(QStringLiteral("5"), QStringLiteral("0"), QStringLiteral("0"), QString()));
+    const int count = int(entries.size());
+    f.fill(test::ListOf(entries));
+    f.main.Menu_Color_Difference->trigger();
+    Form_ColorDifference& d = f.app->differenceForm();
+    QCoreApplication::processEvents();
+    const QSize size = d.size();
+    auto* first = Control<QSpinBox>(&d, "Spin_Number1");
+    auto* second = Control<QSpinBox>(&d, "Spin_Number2");
+    for (int a = 1; a <= count; ++a) {
+        for (int b = 1; b <= count; ++b) {
+            first->setValue(a);
+            second->setValue(b);
+            QCoreApplication::processEvents();
+            QVERIFY2(d.size() == size, qPrintable(QStringLiteral("No.%1 and No.%2: %3x%4")
+                                                      .arg(a)
+                                                      .arg(b)
+                                                      .arg(d.size().width())
+                                                      .arg(d.size().height())));
+        }
+    }
+    // A text too long for its place is cut, and shown whole in its tool tip.
+    first->setValue(4);
+    second->setValue(6);
+    auto* item = Control<QLabel>(&d, "Label_Item1");
+    QVERIFY(item->text().endsWith(u'…'));
+    QCOMPARE(item->toolTip(), wide);
+    auto* lab = Control<QLabel>(&d, "Label_Lab2");
+    QVERIFY(lab->text().endsWith(u'…'));
+    QCOMPARE(lab->toolTip(), QStringLiteral("L* 50.0000  a* 123456.7890  b* -98765.5000"));
+    first->setValue(2);
+    QCOMPARE(Control<QLabel>(&d, "Label_Item1")->toolTip(), QString());
+
+    // By the lists, and with entries enough for another figure in the numbers.
+    Control<QComboBox>(&d, "Combo_Items1")->setCurrentIndex(4);
+    QCoreApplication::processEvents();
+    QCOMPARE(d.size(), size);
+    for (int n = count + 1; n <= 10; ++n)
+        f.append(SystemLab, QStringLiteral("50"), QStringLiteral("0"), QStringLiteral("0"),
+                 QStringLiteral("追加"));
+    QTRY_COMPARE(second->maximum(), 10);
+    second->setValue(10);
+    QCoreApplication::processEvents();
+    QCOMPARE(d.size(), size);
     VERIFY_DIALOGS(f);
 }
 
