@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -87,6 +88,10 @@ void Form_Plane::BuildControls() {
         mark->move(box->width() - mark->width() - 2, 2);
         mark->hide();
         GamutMark[std::size_t(k)] = mark;
+        // The swatches, their labels and marks hand the wheel to the window.
+        for (QWidget* over : {static_cast<QWidget*>(box), static_cast<QWidget*>(mark),
+                              static_cast<QWidget*>(Label1[std::size_t(k)])})
+            over->installEventFilter(this);
         connect(box, &ColorBox::doubleClicked, this, [this, k] { emit swatchDoubleClicked(k); });
         connect(box, &ColorBox::rightClicked, this, [this, k](const QPoint& at) {
             chosen_ = k;
@@ -136,6 +141,35 @@ void Form_Plane::BuildControls() {
     connect(Edit_RGB10, &QAction::triggered, this, [this] { emit labelModeChosen(LabelDecimal); });
 }
 
+bool Form_Plane::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Wheel) {
+        WheelScroll(static_cast<QWheelEvent*>(event));
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void Form_Plane::wheelEvent(QWheelEvent* event) {
+    WheelScroll(event);
+}
+
+void Form_Plane::WheelScroll(QWheelEvent* event) {
+    event->accept();
+    const int delta = event->angleDelta().y();
+    if (VScroll1->isHidden() || delta == 0)
+        return;
+    constexpr int Notch = 120;
+    // Turning back drops what was gathered the other way.
+    if ((wheelRest_ < 0 && delta > 0) || (wheelRest_ > 0 && delta < 0))
+        wheelRest_ = 0;
+    wheelRest_ += delta;
+    const int notches = wheelRest_ / Notch;
+    wheelRest_ -= notches * Notch;
+    // Up the list as the wheel turns away from the user; the bar stops at its ends.
+    if (notches != 0)
+        VScroll1->setValue(VScroll1->value() - notches);
+}
+
 void Form_Plane::Reopen() {
     Close();
     emit loadRequested();
@@ -159,6 +193,7 @@ void Form_Plane::ShowLoadedState(bool results, int count) {
     }
     VScroll1->hide();
     first_ = 1;
+    wheelRest_ = 0;
     for (int k = 0; k < PaletteSwatches; ++k)
         showEmptySwatch(k);
     ShowBackground(model_.view().BackgroundColor);

@@ -13,6 +13,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QScrollBar;
+class QWheelEvent;
 
 namespace hueloom {
 
@@ -55,8 +56,14 @@ signals:
     void copyColorChosen(int k);     // Edit_Copy_Color on the swatch right-clicked last
     void copyValuesChosen(int k);    // Edit_Copy_Text on the swatch right-clicked last
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
 private:
     void BuildControls();
+    // The wheel anywhere over the swatches scrolls by one entry a notch.
+    void WheelScroll(QWheelEvent* event);
     void ShowBackground(double color);
     void Place(QWidget* widget, int left, int top, int width, int height);
 
@@ -64,6 +71,7 @@ private:
     const QWidget* placedLike_;
     int first_ = 1;
     int chosen_ = 0;
+    int wheelRest_ = 0; // angle turned short of a notch (a high-resolution wheel's parts)
 
     std::array<ColorBox*, 10> Picture1{};
     std::array<QLabel*, 10> Label1{};

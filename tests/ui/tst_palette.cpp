@@ -1,8 +1,10 @@
 #include "UiFixture.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
+#include <QWheelEvent>
 
 using namespace hueloom;
 
@@ -44,6 +46,8 @@ private slots:
     void emptyDocumentOpensNothing();
     void drawingStoresColoursAndScrollRedraws();
     void largeChangeAndMaximum();
+    void wheelOverTheSwatches_data();
+    void wheelOverTheSwatches();
     void labelModes();
     void doubleClickGoesToEntry();
     void resultsMode();
@@ -161,6 +165,62 @@ void PaletteTest::drawingStoresColoursAndScrollRedraws() {
     QCOMPARE(f.main.data1->text(), f.state->records[3].Value1.str());
     QCOMPARE(f.main.dataRGB->text(), QStringLiteral("03141E"));
     QCOMPARE(f.state->view.ActiveSystem, SystemRGB);
+    VERIFY_DIALOGS(f);
+}
+
+void PaletteTest::wheelOverTheSwatches_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("over");
+    // angleDelta().y() of each event: 120 a notch up, -120 a notch down.
+    QTest::addColumn<QList<int>>("deltas");
+    QTest::addColumn<int>("first");
+    const QList<int> down20(20, -120);
+    QTest::newRow("a notch down") << 25 << "swatch" << QList<int>{-120} << 2;
+    QTest::newRow("three notches down") << 25 << "swatch" << QList<int>{-120, -120, -120} << 4;
+    QTest::newRow("and one up") << 25 << "swatch" << QList<int>{-120, -120, -120, 120} << 3;
+    QTest::newRow("over a label") << 25 << "label" << QList<int>{-120, -120} << 3;
+    QTest::newRow("over the gamut mark") << 25 << "mark" << QList<int>{-120} << 2;
+    QTest::newRow("between the swatches") << 25 << "window" << QList<int>{-120} << 2;
+    QTest::newRow("two thirds of a notch") << 25 << "swatch" << QList<int>{-40, -40} << 1;
+    QTest::newRow("three thirds") << 25 << "swatch" << QList<int>{-40, -40, -40} << 2;
+    QTest::newRow("a notch in eighths") << 25 << "swatch" << QList<int>(8, -15) << 2;
+    QTest::newRow("turning back drops the part")
+        << 25 << "swatch" << QList<int>{-100, 10, -100} << 1;
+    QTest::newRow("up at the top") << 25 << "swatch" << QList<int>{120} << 1;
+    QTest::newRow("down past the end") << 25 << "swatch" << down20 << 16;
+    QTest::newRow("no notches kept past the end")
+        << 25 << "swatch" << down20 + QList<int>{120} << 15;
+    QTest::newRow("ten entries do not scroll") << 10 << "swatch" << QList<int>{-120} << 1;
+}
+
+void PaletteTest::wheelOverTheSwatches() {
+    QFETCH(int, count);
+    QFETCH(QString, over);
+    QFETCH(QList<int>, deltas);
+    QFETCH(int, first);
+    UiFixture f;
+    f.start();
+    f.fill(count);
+    f.main.Menu_Edit_Palette->trigger();
+    PaletteControls& p = f.palette;
+    QWidget* target = p.window;
+    if (over == QLatin1String("swatch"))
+        target = p.Picture1[4];
+    else if (over == QLatin1String("label"))
+        target = p.Label1[7];
+    else if (over == QLatin1String("mark"))
+        target = p.Picture1[2]->findChild<QLabel*>(QStringLiteral("GamutMark2"));
+    QVERIFY(target);
+    for (const int delta : deltas) {
+        const QPointF at(2, 2);
+        QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(target, &wheel);
+    }
+    QCOMPARE(p.window->firstPosition(), first);
+    QCOMPARE(p.VScroll1->value(), first);
+    for (int k = 0; k < 10; ++k)
+        QCOMPARE(p.Label1[std::size_t(k)]->text(), ItemLabel(first + k));
     VERIFY_DIALOGS(f);
 }
 
