@@ -567,7 +567,7 @@ Please wait.</translation>
     </message>
     <message>
         <source>色彩(&amp;K)</source>
-        <translation>Color (&amp;K)</translation>
+        <translation>&amp;Color</translation>
     </message>
     <message>
         <source>色差(&amp;D)…</source>

@@ -136,11 +136,11 @@ void FolderCommands::Help() {
     s.BrowserPath = folders_.browserText();
     s.HelpFilePath = folders_.helpFileText();
     // The path goes to the browser as one argument, whatever blanks or shell characters
-    // it holds: no shell and no splitting.
-    if (IsKnownBrowser(s.BrowserPath) &&
-        c_.dialogs.startProgram(s.BrowserPath, {HelpPageInLanguage(s.HelpFilePath)}))
+    // it holds: no shell and no splitting. The message names the page that would open.
+    const QString page = HelpPageInLanguage(s.HelpFilePath);
+    if (IsKnownBrowser(s.BrowserPath) && c_.dialogs.startProgram(s.BrowserPath, {page}))
         return;
-    c_.TitledMessage(HelpNotOpenedMessage(s.HelpFilePath, s.LineBreak));
+    c_.TitledMessage(HelpNotOpenedMessage(page, s.LineBreak));
 }
 
 void FolderCommands::WebLink() {
