@@ -85,6 +85,6 @@ int main(int argc, char* argv[]) {
     windows.mainWindow().show();
     // A document named on the command line (as the desktop passes it) opens as Open would.
     if (const QStringList files = arguments.positionalArguments(); !files.isEmpty())
-        windows.documentCommands().OpenPath(QFileInfo(files.front()).absoluteFilePath());
+        windows.documentCommands().OpenAtStart(QFileInfo(files.front()).absoluteFilePath());
     return app.exec();
 }
