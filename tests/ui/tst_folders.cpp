@@ -9,7 +9,6 @@
 #include "UiFixture.h"
 
 #include <QDropEvent>
-#include <QElapsedTimer>
 #include <QMimeData>
 #include <QUrl>
 
@@ -271,15 +270,20 @@ void FoldersTest::helpAndLink() {
     f.main.Menu_Link->trigger();
     QCOMPARE(f.dialogs.started.last(), (QPair<QString, QStringList>{"/opt/viewer", {link}}));
 
-    // A start that fails.
-    f.dialogs.startFails = true;
-    c.Text_Ex->setText(QStringLiteral("/usr/bin/xdg-open"));
+    // A known browser that cannot be started: the message once the start has failed; the
+    // link's names its address.
+    f.dialogs.runPrograms = true;
+    const QString missing = f.folder.filePath(QStringLiteral("gone/xdg-open"));
+    c.Text_Ex->setText(missing);
     f.dialogs.expectMessage(HelpNotOpenedMessage(help, QStringLiteral("\r\n")), Title);
     f.main.MenuHelp->trigger();
-    f.dialogs.expectMessage(MessageBrowserNotStarted, Title);
+    QTRY_VERIFY(f.dialogs.allAnswered());
+    f.dialogs.expectMessage(WebLinkNotOpenedMessage(link, QStringLiteral("\r\n")), Title);
     f.main.Menu_Link->trigger();
+    QTRY_VERIFY(f.dialogs.allAnswered());
     VERIFY_DIALOGS(f);
-    QCOMPARE(f.state->session.BrowserPath, "/usr/bin/xdg-open");
+    QCOMPARE(f.state->session.BrowserPath, missing);
+    f.dialogs.runPrograms = false;
     QVERIFY(HelpNotOpenedMessage(QStringLiteral("X"), QStringLiteral("\r\n"))
                 .startsWith(
                     U(u"インターネット・ブラウザが開けません。\r\nお手数ですが、手動で「Hueloom」"
@@ -288,7 +292,6 @@ void FoldersTest::helpAndLink() {
     // With the dialog closed the help reads the paths kept at its closing.
     c.Text_Ex->setText(QStringLiteral("/usr/bin/epiphany"));
     f.app->foldersForm().close();
-    f.dialogs.startFails = false;
     f.main.MenuHelp->trigger();
     QCOMPARE(f.dialogs.started.last().first, "/usr/bin/epiphany");
 }
@@ -306,15 +309,18 @@ void FoldersTest::argumentsStayWhole() {
     const QString marker = folder.filePath(QStringLiteral("ran"));
     const QString argument =
         folder.filePath(QStringLiteral("my help; $(touch ")) + marker + QStringLiteral(").htm");
+    bool failed = false;
+    bool missingFailed = false;
+    QWidget window;
     QtDialogs dialogs;
-    QVERIFY(dialogs.startProgram(program, {argument}));
-    QVERIFY(!dialogs.startProgram(folder.filePath(QStringLiteral("missing")), {argument}));
-    QElapsedTimer waited;
-    waited.start();
-    while (test::ReadAll(out).count('\n') < 2 && waited.elapsed() < 10000)
-        QTest::qWait(20);
+    dialogs.startProgram(&window, program, {argument}, [&failed] { failed = true; });
+    dialogs.startProgram(&window, folder.filePath(QStringLiteral("missing")), {argument},
+                         [&missingFailed] { missingFailed = true; });
+    QTRY_VERIFY(missingFailed);
+    QTRY_COMPARE(test::ReadAll(out).count('\n'), 2);
     QCOMPARE(QString::fromUtf8(test::ReadAll(out)), QStringLiteral("1\n") + argument + u'\n');
     QVERIFY(!QFileInfo::exists(marker));
+    QVERIFY(!failed);
 }
 
 void FoldersTest::versionBox() {
