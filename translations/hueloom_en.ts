@@ -567,7 +567,7 @@ Please wait.</translation>
     </message>
     <message>
         <source>色彩(&amp;K)</source>
-        <translation>&amp;Color</translation>
+        <translation>C&amp;olor</translation>
     </message>
     <message>
         <source>色差(&amp;D)…</source>

@@ -19,6 +19,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -221,6 +222,33 @@ QStringList CaptionClashes(QWidget* window) {
     return found;
 }
 
+// The access keys of a window (its menu bar's titles, its buttons and check boxes, its
+// labels that lead to a control) taken by more than one of them: "key: captions" for each.
+QStringList SharedAccessKeys(QWidget* window) {
+    QMultiMap<QChar, QString> keys;
+    auto add = [&keys](const QString& caption) {
+        static const QRegularExpression mnemonic(QStringLiteral("&([^&])"));
+        if (const QRegularExpressionMatch m = mnemonic.match(caption); m.hasMatch())
+            keys.insert(m.captured(1).at(0).toLower(), caption);
+    };
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->window() != window || !w->isVisibleTo(window))
+            continue;
+        if (auto* bar = qobject_cast<QMenuBar*>(w))
+            for (const QAction* menu : bar->actions())
+                add(menu->text());
+        if (auto* button = qobject_cast<QAbstractButton*>(w))
+            add(button->text());
+        if (auto* label = qobject_cast<QLabel*>(w); label && label->buddy())
+            add(label->text());
+    }
+    QStringList shared;
+    for (const QChar key : keys.uniqueKeys())
+        if (keys.count(key) > 1)
+            shared.append(QString(key) + QStringLiteral(": ") + keys.values(key).join(u", "));
+    return shared;
+}
+
 } // namespace
 
 class EnglishTest : public QObject {
@@ -282,7 +310,8 @@ void EnglishTest::windowsInEnglish() {
          {f.main.Menu_File, f.main.Menu_Edit, f.main.Menu_Res, f.main.Menu_Color, f.main.Menu_Help})
         QVERIFY2(!menu->title().contains(u'(') && menu->title().contains(u'&'),
                  qPrintable(menu->title()));
-    QCOMPARE(f.main.Menu_Color->title(), "&Color");
+    // "&Copy Color" has C.
+    QCOMPARE(f.main.Menu_Color->title(), "C&olor");
     openDocument(f);
     VERIFY_DIALOGS(f);
     f.main.Menu_Edit_Palette->trigger();
@@ -317,6 +346,12 @@ void EnglishTest::windowsInEnglish() {
         app.progressWindow().CloseProgress();
     }
     QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(u'\n')));
+    // Each access key of a window reaches one thing.
+    QStringList shared;
+    for (QWidget* window : windows)
+        for (const QString& key : SharedAccessKeys(window))
+            shared.append(window->objectName() + QStringLiteral(" ") + key);
+    QVERIFY2(shared.isEmpty(), qPrintable(shared.join(u'\n')));
 }
 
 void EnglishTest::rangeDialogInEnglish() {
