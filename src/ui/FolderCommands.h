@@ -31,7 +31,8 @@ public:
     // any file in it), 2 the browser, 3 the help file.
     void Browse(int target);
     // MenuHelp: the help file in the browser of the folder options; a browser that is not
-    // known, cannot be started or ends with an error at once gets the message naming it.
+    // known, cannot be started or ends with an error at once gets the message naming the
+    // page.
     void Help();
     // Menu_Link: the maker's page in that browser, with the same watch.
     void WebLink();

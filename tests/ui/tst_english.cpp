@@ -222,6 +222,21 @@ QStringList CaptionClashes(QWidget* window) {
     return found;
 }
 
+// The same on every page of the window's tabs, each shown in turn.
+QStringList CaptionClashesOnEveryPage(QWidget* window) {
+    QStringList found = CaptionClashes(window);
+    for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
+        const int shown = tabs->currentIndex();
+        for (int k = 0; k < tabs->count(); ++k) {
+            tabs->setCurrentIndex(k);
+            found += CaptionClashes(window);
+        }
+        tabs->setCurrentIndex(shown);
+    }
+    found.removeDuplicates();
+    return found;
+}
+
 // The access keys of a window (its menu bar's titles, its buttons and check boxes, its
 // labels that lead to a control) taken by more than one of them: "key: captions" for each.
 QStringList SharedAccessKeys(QWidget* window) {
@@ -337,7 +352,7 @@ void EnglishTest::windowsInEnglish() {
         if (window == &app.progressWindow())
             continue;
         QVERIFY2(window->isVisible(), qPrintable(window->objectName()));
-        clashes += CaptionClashes(window);
+        clashes += CaptionClashesOnEveryPage(window);
     }
     for (TransferMode mode :
          {TransferMode::ImportColumn, TransferMode::ImportRows, TransferMode::Export}) {
