@@ -182,8 +182,10 @@ public:
         asked.to = range.to;
         range.result = 2;
     }
-    bool openInDesktop(const QString&) override { return false; }
-    bool startProgram(const QString&, const QStringList&) override { return false; }
+    // The finished workbook is not opened: the benchmark ends with the window's answer.
+    void openInDesktop(QWidget*, const QString&, std::function<void()>) override {}
+    void startProgram(QWidget*, const QString&, const QStringList&,
+                      std::function<void()>) override {}
     int messages = 0;
     TransferRange range{TransferMode::Export, 2};
 

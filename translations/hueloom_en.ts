@@ -567,7 +567,7 @@ Please wait.</translation>
     </message>
     <message>
         <source>色彩(&amp;K)</source>
-        <translation>Color (&amp;K)</translation>
+        <translation>C&amp;olor</translation>
     </message>
     <message>
         <source>色差(&amp;D)…</source>
@@ -926,6 +926,18 @@ Please wait.</translation>
     <message>
         <source>表示の色域</source>
         <translation>Display gamut</translation>
+    </message>
+    <message>
+        <source>お手数ですが、手動でブラウザから</source>
+        <translation>Please open this address in a browser yourself: </translation>
+    </message>
+    <message>
+        <source>書き出したファイルを開けません。</source>
+        <translation>The exported file cannot be opened.</translation>
+    </message>
+    <message>
+        <source>お手数ですが、手動で</source>
+        <translation>Please open this file yourself: </translation>
     </message>
 </context>
 </TS>

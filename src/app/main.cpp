@@ -9,6 +9,7 @@
 #include <QIcon>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -20,42 +21,70 @@ void SetProgramIcon() {
     QApplication::setWindowIcon(icon);
 }
 
-} // namespace
+const QCommandLineOption LanguageOption(QStringLiteral("lang"),
+                                        QStringLiteral("The language of the interface: ja (the "
+                                                       "default) or en."),
+                                        QStringLiteral("language"), QStringLiteral("ja"));
 
-int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Hueloom"));
-    SetProgramIcon();
-    QApplication::setApplicationVersion(QStringLiteral(HUELOOM_VERSION));
-
-    QCommandLineParser arguments;
+void AddOptions(QCommandLineParser& arguments) {
     arguments.setApplicationDescription(QStringLiteral("Hueloom: measured colours on screen"));
     arguments.addHelpOption();
     arguments.addVersionOption();
-    const QCommandLineOption language(
-        QStringLiteral("lang"),
-        QStringLiteral("The language of the interface: ja (the default) or en."),
-        QStringLiteral("language"), QStringLiteral("ja"));
-    arguments.addOption(language);
+    arguments.addOption(LanguageOption);
     arguments.addPositionalArgument(QStringLiteral("file"),
                                     QStringLiteral("A data file (.hl) to open at start."),
                                     QStringLiteral("[FILE.hl]"));
+}
+
+int LanguageRefused(const QString& chosen) {
+    std::fprintf(stderr, "hueloom: --lang takes %s, not \"%s\"\n",
+                 qPrintable(hueloom::InterfaceLanguages.join(QStringLiteral(" or "))),
+                 qPrintable(chosen));
+    return 2;
+}
+
+// --help, --version and a language the program does not have are answered before the
+// window system is loaded, so that they need no display (over ssh, in a script). A line
+// the parser does not know whole (the window system's own -platform …) is left to the
+// windows.
+std::optional<int> AnswerWithoutWindows(int& argc, char** argv) {
+    const QCoreApplication core(argc, argv);
+    QCommandLineParser arguments;
+    AddOptions(arguments);
+    if (!arguments.parse(QCoreApplication::arguments()))
+        return std::nullopt;
+    // Prints the help or the version and ends the program when they are asked for.
+    arguments.process(core);
+    if (const QString chosen = arguments.value(LanguageOption);
+        !hueloom::InterfaceLanguages.contains(chosen))
+        return LanguageRefused(chosen);
+    return std::nullopt;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication::setApplicationName(QStringLiteral("Hueloom"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(HUELOOM_VERSION));
+    if (const std::optional<int> answered = AnswerWithoutWindows(argc, argv))
+        return *answered;
+
+    QApplication app(argc, argv);
+    SetProgramIcon();
+    QCommandLineParser arguments;
+    AddOptions(arguments);
     arguments.process(app);
 
     // Japanese whatever the system's locale, unless another language is asked for.
-    const QString chosen = arguments.value(language);
-    if (!hueloom::InstallInterfaceLanguage(app, chosen)) {
-        std::fprintf(stderr, "hueloom: --lang takes %s, not \"%s\"\n",
-                     qPrintable(hueloom::InterfaceLanguages.join(QStringLiteral(" or "))),
-                     qPrintable(chosen));
-        return 2;
-    }
+    const QString chosen = arguments.value(LanguageOption);
+    if (!hueloom::InstallInterfaceLanguage(app, chosen))
+        return LanguageRefused(chosen);
     hueloom::AppState state(hueloom::ChooseProgramFolder(QApplication::applicationDirPath()));
     hueloom::QtDialogs dialogs;
     hueloom::AppWindows windows(state, dialogs);
     windows.mainWindow().show();
     // A document named on the command line (as the desktop passes it) opens as Open would.
     if (const QStringList files = arguments.positionalArguments(); !files.isEmpty())
-        windows.documentCommands().OpenPath(QFileInfo(files.front()).absoluteFilePath());
+        windows.documentCommands().OpenAtStart(QFileInfo(files.front()).absoluteFilePath());
     return app.exec();
 }

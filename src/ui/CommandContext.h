@@ -29,6 +29,12 @@ struct CommandContext {
                                   MessageButtons buttons = MessageButtons::Ok) const {
         return dialogs.message(view.dialogParent(), text, DefaultMessageTitle, buttons);
     }
+    // TitledMessage of that text, to be shown later (the report of a watched program).
+    std::function<void()> LaterMessage(const QString& text) const {
+        return [context = *this, text] {
+            context.TitledMessage(text);
+        };
+    }
 };
 
 } // namespace hueloom

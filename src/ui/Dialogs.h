@@ -86,11 +86,15 @@ public:
     // The range dialog, modal; its buttons fill range (result, column, from, to).
     virtual void askRange(QWidget* parent, const RangeRequest& request, TransferRange& range) = 0;
 
-    // Opens a file in the desktop's program for its kind; false when none could be started.
-    virtual bool openInDesktop(const QString& path) = 0;
-    // Starts a program with these arguments, each passed as it is (no shell); false when it
-    // could not be started.
-    virtual bool startProgram(const QString& program, const QStringList& arguments) = 0;
+    // Opens a file in the desktop's program for its kind, without waiting for it: failed
+    // runs later when the opener cannot be started or ends with an error within a few
+    // seconds (StartWatchedProgram), never once parent is gone.
+    virtual void openInDesktop(QWidget* parent, const QString& path,
+                               std::function<void()> failed) = 0;
+    // Starts a program with these arguments, each passed as it is (no shell), watched the
+    // same way.
+    virtual void startProgram(QWidget* parent, const QString& program, const QStringList& arguments,
+                              std::function<void()> failed) = 0;
 
 protected:
     // Shows a message box whose texts are printable already.

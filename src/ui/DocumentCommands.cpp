@@ -2,9 +2,11 @@
 
 #include "DataFile.h"
 #include "EntryView.h"
+#include "PathRules.h"
 #include "Translate.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace hueloom {
@@ -82,6 +84,23 @@ void DocumentCommands::OpenPath(const QString& path) {
     OpenFrom(path);
 }
 
+void DocumentCommands::OpenAtStart(const QString& path) {
+    if (!CheckedDataFile(path))
+        return;
+    QFile file;
+    if (const QString reason = OpenInputFile(file, path); !reason.isEmpty()) {
+        ShowUnreadable(path, reason);
+        return;
+    }
+    file.close();
+    OpenFrom(path);
+}
+
+void DocumentCommands::ShowUnreadable(const QString& path, const QString& reason) {
+    const QString& lineBreak = c_.model.session().LineBreak;
+    c_.TitledMessage(MessageOpenUnreadable + lineBreak + path + lineBreak + reason);
+}
+
 void DocumentCommands::OpenRecent(const QString& path) {
     if (!QFileInfo(path).isFile()) {
         c_.TitledMessage(path + c_.model.session().LineBreak + MessageRecentMissing);
@@ -117,6 +136,7 @@ void DocumentCommands::OpenFrom(const std::optional<QString>& given) {
     // them are left unread.
     const DataFileContents file = ReadDataFile(*chosen, RecordCapacity);
     if (file.outcome == DataFileOutcome::CannotRead) {
+        ShowUnreadable(*chosen, file.error);
         OpenFailed(system, opened, OpenFailure::Unreadable, false);
         return;
     }

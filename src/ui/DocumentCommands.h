@@ -28,6 +28,7 @@ inline const QString MessageRecordsIgnored =
 inline const QString MessageRecentMissing =
     QStringLiteral("このファイルは見つかりません。最近使ったファイルの一覧から外します。");
 inline const QString MessageSaveFailed = QStringLiteral("ファイルを保存できませんでした。");
+inline const QString MessageOpenUnreadable = QStringLiteral("このファイルを読み込めません。");
 inline const QString MessageSettingsNotSaved =
     QStringLiteral("設定ファイルを保存できませんでした。");
 
@@ -42,6 +43,10 @@ public:
     // Open of a file named elsewhere (the command line, a drop): the same questions, checks
     // and states, without the file dialog.
     void OpenPath(const QString& path);
+    // Open of the file named on the command line, in the window as it started: a name
+    // without ".hl" or a file that cannot be opened is refused with Open's message before
+    // anything changes, so the window stays as it started.
+    void OpenAtStart(const QString& path);
     // A recent document: Open of that file; one that no longer exists leaves the list,
     // with a message.
     void OpenRecent(const QString& path);
@@ -76,8 +81,10 @@ private:
     enum class OpenFailure {
         Cancel,     // the dialog was cancelled or the path refused: the list stays
         NoData,     // no record, or a record without a system: the list is emptied
-        Unreadable, // the file system refused: the list is emptied without a message
+        Unreadable, // the file system refused: the list is emptied
     };
+    // Open's message for a data file that cannot be read, naming it and the reason.
+    void ShowUnreadable(const QString& path, const QString& reason);
     // Open did not complete: the path and system it began with come back, and on a cancel
     // whether the document was opened from its file (opened). listEmpty: the list is empty
     // at that moment (for NoData: the file held no record).

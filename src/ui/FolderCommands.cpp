@@ -51,6 +51,11 @@ QString HelpNotOpenedMessage(const QString& helpFilePath, const QString& lineBre
               "から、「ヘルプファイルの起動パス」を正しく設定してください。");
 }
 
+QString WebLinkNotOpenedMessage(const QString& address, const QString& lineBreak) {
+    return Tr(MessageBrowserNotStarted) + lineBreak + Tr("お手数ですが、手動でブラウザから") +
+           address + Tr("を開いてください。");
+}
+
 bool IsKnownBrowser(const QString& programPath) {
 #ifdef Q_OS_WIN
     static const char* const names[] = {"iexplore.exe", "netscape.exe"};
@@ -136,18 +141,23 @@ void FolderCommands::Help() {
     s.BrowserPath = folders_.browserText();
     s.HelpFilePath = folders_.helpFileText();
     // The path goes to the browser as one argument, whatever blanks or shell characters
-    // it holds: no shell and no splitting.
-    if (IsKnownBrowser(s.BrowserPath) &&
-        c_.dialogs.startProgram(s.BrowserPath, {HelpPageInLanguage(s.HelpFilePath)}))
+    // it holds: no shell and no splitting. The message names the page that would open.
+    const QString page = HelpPageInLanguage(s.HelpFilePath);
+    const QString message = HelpNotOpenedMessage(page, s.LineBreak);
+    if (!IsKnownBrowser(s.BrowserPath)) {
+        c_.TitledMessage(message);
         return;
-    c_.TitledMessage(HelpNotOpenedMessage(s.HelpFilePath, s.LineBreak));
+    }
+    c_.dialogs.startProgram(c_.view.dialogParent(), s.BrowserPath, {page},
+                            c_.LaterMessage(message));
 }
 
 void FolderCommands::WebLink() {
     SessionState& s = c_.model.session();
     s.BrowserPath = folders_.browserText();
-    if (!c_.dialogs.startProgram(s.BrowserPath, {s.WebLinkAddress}))
-        c_.TitledMessage(MessageBrowserNotStarted);
+    c_.dialogs.startProgram(
+        c_.view.dialogParent(), s.BrowserPath, {s.WebLinkAddress},
+        c_.LaterMessage(WebLinkNotOpenedMessage(s.WebLinkAddress, s.LineBreak)));
 }
 
 } // namespace hueloom

@@ -14,6 +14,8 @@ inline const QString MessageBrowserNotStarted = QStringLiteral("エクスプロ�
 
 // The message of a help that could not be opened, naming the help file.
 QString HelpNotOpenedMessage(const QString& helpFilePath, const QString& lineBreak);
+// The message of a web link that could not be opened, naming the address.
+QString WebLinkNotOpenedMessage(const QString& address, const QString& lineBreak);
 
 // Whether a program is one of the browsers the help knows, told by its file name without
 // regard to case: the desktop's opener and the common browsers.
@@ -28,9 +30,11 @@ public:
     // Command1, Command2, Command3 of the folder options: target 1 the default folder (by
     // any file in it), 2 the browser, 3 the help file.
     void Browse(int target);
-    // MenuHelp: the help file in the browser of the folder options.
+    // MenuHelp: the help file in the browser of the folder options; a browser that is not
+    // known, cannot be started or ends with an error at once gets the message naming the
+    // page.
     void Help();
-    // Menu_Link: the maker's page in that browser.
+    // Menu_Link: the maker's page in that browser, with the same watch.
     void WebLink();
 
 private:

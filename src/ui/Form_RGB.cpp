@@ -86,6 +86,18 @@ QAction* MakeAction(QMenu* menu, const char* name, const QString& caption) {
     return action;
 }
 
+// A label whose translated caption is longer than the Japanese one grows to the left,
+// keeping its right end, by what the caption needs and `spare` besides; returns the growth.
+int GrowTranslatedLabel(QLabel* label, int spare = 0) {
+    if (InterfaceLanguage() == QLatin1String("ja"))
+        return 0;
+    const int grow = label->sizeHint().width() + spare - label->width();
+    if (grow <= 0)
+        return 0;
+    label->setGeometry(label->geometry().adjusted(-grow, 0, 0, 0));
+    return grow;
+}
+
 QComboBox* MakeList(QWidget* parent, const char* name, QStringListModel*& model) {
     auto* combo = Make<EntryListBox>(parent, name);
     model = new QStringListModel(combo);
@@ -183,13 +195,8 @@ void Form_RGB::BuildControls() {
 
     Label_Gamut = label("Label_Gamut", geoLabel_Gamut, Tr(GamutMarkText), centred);
     Label_Gamut->setStyleSheet(GamutMarkStyle);
-    // A translated mark longer than the Japanese one grows to the left, over the swatch's
-    // frame, keeping its right end.
-    if (InterfaceLanguage() != QLatin1String("ja")) {
-        const int grow = Label_Gamut->sizeHint().width() - Label_Gamut->width();
-        if (grow > 0)
-            Label_Gamut->setGeometry(Label_Gamut->geometry().adjusted(-grow, 0, 0, 0));
-    }
+    // Over the swatch's frame.
+    GrowTranslatedLabel(Label_Gamut);
     Label_Gamut->hide();
 
     Command3 = button("Command3", geoCommand3, Tr(CaptionStore));
@@ -212,6 +219,9 @@ void Form_RGB::BuildControls() {
     Combo_Topics = MakeList(client, "Combo_Topics", itemLines);
     place(Combo_Topics, geoCombo_Topics);
     Label2 = label("Label2", geoLabel2, Tr("値"), Qt::AlignRight | Qt::AlignVCenter);
+    // A longer caption takes its room, and a blank before it, from the end of the item list.
+    if (GrowTranslatedLabel(Label2, Label2->fontMetrics().horizontalAdvance(u' ')) > 0)
+        Combo_Topics->resize(Label2->x() - Combo_Topics->x(), Combo_Topics->height());
     Combo1 = MakeList(client, "Combo1", valueLines);
     place(Combo1, geoCombo1);
     Label5 = label("Label5", geoLabel5, QStringLiteral("Label5"));

@@ -2,9 +2,9 @@
 
 #include "Form_inp.h"
 #include "Translate.h"
+#include "WatchedProgram.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -13,9 +13,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QTranslator>
-#include <QUrl>
 
 namespace hueloom {
 
@@ -192,12 +190,13 @@ void QtDialogs::askRange(QWidget* parent, const RangeRequest& request, TransferR
     dialog.exec();
 }
 
-bool QtDialogs::openInDesktop(const QString& path) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+void QtDialogs::openInDesktop(QWidget* parent, const QString& path, std::function<void()> failed) {
+    StartWatchedProgram(DesktopOpener, {path}, parent, std::move(failed));
 }
 
-bool QtDialogs::startProgram(const QString& program, const QStringList& arguments) {
-    return !program.isEmpty() && QProcess::startDetached(program, arguments);
+void QtDialogs::startProgram(QWidget* parent, const QString& program, const QStringList& arguments,
+                             std::function<void()> failed) {
+    StartWatchedProgram(program, arguments, parent, std::move(failed));
 }
 
 } // namespace hueloom

@@ -28,8 +28,10 @@ public:
     std::optional<FontChoice> chooseFont(QWidget* parent, const FontRequest& request) override;
     std::unique_ptr<QPrinter> choosePrinter(QWidget* parent) override;
     void askRange(QWidget* parent, const RangeRequest& request, TransferRange& range) override;
-    bool openInDesktop(const QString& path) override;
-    bool startProgram(const QString& program, const QStringList& arguments) override;
+    // xdg-open with the file.
+    void openInDesktop(QWidget* parent, const QString& path, std::function<void()> failed) override;
+    void startProgram(QWidget* parent, const QString& program, const QStringList& arguments,
+                      std::function<void()> failed) override;
 
 protected:
     MessageAnswer showMessage(QWidget* parent, const QString& text, const QString& title,

@@ -23,6 +23,11 @@
 
 namespace hueloom {
 
+QString WorkbookNotOpenedMessage(const QString& path, const QString& lineBreak) {
+    return Tr("書き出したファイルを開けません。") + lineBreak + Tr("お手数ですが、手動で") + path +
+           Tr("を開いてください。");
+}
+
 template <typename Accept>
 bool SheetCommands::AskRange(const RangeRequest& first, const RangeRequest& again, Accept accept,
                              const QString& refusal) {
@@ -347,7 +352,9 @@ void SheetCommands::Export() {
         return;
     }
     c_.TitledMessage(MessageExportDone);
-    c_.dialogs.openInDesktop(*chosen);
+    c_.dialogs.openInDesktop(
+        c_.view.dialogParent(), *chosen,
+        c_.LaterMessage(WorkbookNotOpenedMessage(*chosen, c_.model.session().LineBreak)));
 }
 
 void SheetCommands::ShowLastExported(int number) {

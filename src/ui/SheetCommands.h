@@ -28,6 +28,9 @@ inline const QString CgatsFileFilter =
 
 struct WriteResult;
 
+// The message of a finished workbook that the desktop could not open, naming it.
+QString WorkbookNotOpenedMessage(const QString& path, const QString& lineBreak);
+
 // The imports and exports of the file menu: spreadsheets, measurement files and palettes.
 class SheetCommands {
 public:

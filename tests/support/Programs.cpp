@@ -11,8 +11,9 @@
 namespace hueloom::test {
 
 ProgramRun RunProgram(const QString& program, const QStringList& args, qint64 sizeLimit,
-                      const QString& standardOutput) {
+                      const QString& standardOutput, const QProcessEnvironment& environment) {
     QProcess process;
+    process.setProcessEnvironment(environment);
     if (sizeLimit >= 0) {
         rlimit limit{};
         ::getrlimit(RLIMIT_FSIZE, &limit);

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QProcessEnvironment>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -19,9 +20,12 @@ struct ProgramRun {
 
 // sizeLimit, when not negative, lowers the child's file size limit to that many bytes
 // (SIGXFSZ ignored), so that its writes fail part of the way as on a full disk.
-// standardOutput, when given, is the file the child's standard output goes to.
-ProgramRun RunProgram(const QString& program, const QStringList& args, qint64 sizeLimit = -1,
-                      const QString& standardOutput = {});
+// standardOutput, when given, is the file the child's standard output goes to; environment
+// is the child's (this process's when not given).
+ProgramRun
+RunProgram(const QString& program, const QStringList& args, qint64 sizeLimit = -1,
+           const QString& standardOutput = {},
+           const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
 
 // Arguments of a case table with their placeholders filled in: a word named in `named`
 // ("@doc") becomes its value, any other "@NAME" the path NAME in folder.

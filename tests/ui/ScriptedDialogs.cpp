@@ -156,14 +156,18 @@ void ScriptedDialogs::askRange(QWidget* parent, const RangeRequest& request, Tra
         ->click();
 }
 
-bool ScriptedDialogs::openInDesktop(const QString& path) {
+void ScriptedDialogs::openInDesktop(QWidget* parent, const QString& path,
+                                    std::function<void()> failed) {
     openedInDesktop.append(path);
-    return true;
+    if (runPrograms)
+        StartWatchedProgram(desktopOpener, {path}, parent, std::move(failed), watchMs);
 }
 
-bool ScriptedDialogs::startProgram(const QString& program, const QStringList& arguments) {
+void ScriptedDialogs::startProgram(QWidget* parent, const QString& program,
+                                   const QStringList& arguments, std::function<void()> failed) {
     started.append({program, arguments});
-    return !startFails;
+    if (runPrograms)
+        StartWatchedProgram(program, arguments, parent, std::move(failed), watchMs);
 }
 
 } // namespace hueloom

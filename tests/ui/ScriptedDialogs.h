@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Dialogs.h"
+#include "WatchedProgram.h"
 
 #include <QList>
 #include <QPoint>
@@ -59,8 +60,9 @@ public:
     std::optional<FontChoice> chooseFont(QWidget* parent, const FontRequest& request) override;
     std::unique_ptr<QPrinter> choosePrinter(QWidget* parent) override;
     void askRange(QWidget* parent, const RangeRequest& request, TransferRange& range) override;
-    bool openInDesktop(const QString& path) override;
-    bool startProgram(const QString& program, const QStringList& arguments) override;
+    void openInDesktop(QWidget* parent, const QString& path, std::function<void()> failed) override;
+    void startProgram(QWidget* parent, const QString& program, const QStringList& arguments,
+                      std::function<void()> failed) override;
 
     // Every message shown so far, in order, with the texts a user sees.
     const QList<Message>& messages() const { return shown_; }
@@ -75,9 +77,14 @@ public:
     const QList<RangeShown>& rangesShown() const { return rangesShown_; }
     // The files handed to the desktop's programs, in order.
     QStringList openedInDesktop;
-    // The programs started, each with its arguments; a start fails while startFails is set.
+    // The programs started, each with its arguments.
     QList<QPair<QString, QStringList>> started;
-    bool startFails = false;
+    // With runPrograms set, the starts are real and watched as QtDialogs watches them, for
+    // watchMs: startProgram runs the program, openInDesktop runs desktopOpener with the
+    // file. Otherwise they are only recorded.
+    bool runPrograms = false;
+    QString desktopOpener;
+    int watchMs = ProgramWatchMs;
     // Drops what was recorded (not what is queued).
     void clearRecord() { shown_.clear(); }
 

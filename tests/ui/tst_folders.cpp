@@ -1,15 +1,19 @@
 // The folder options, the help, the web link, the version box, and documents named on the
 // command line or dropped on the window, played on the real windows.
+#include "DocumentCommands.h"
 #include "Fixtures.h"
 #include "FolderCommands.h"
 #include "ProgramFolder.h"
 #include "QtDialogs.h"
+#include "SpecialFiles.h"
 #include "UiFixture.h"
 
 #include <QDropEvent>
-#include <QElapsedTimer>
 #include <QMimeData>
 #include <QUrl>
+
+#include <cstring>
+#include <unistd.h>
 
 using namespace hueloom;
 using hueloom::test::U;
@@ -25,6 +29,46 @@ QString MakeFile(const QString& path, bool executable) {
                                                  QFileDevice::ExeOwner
                                            : QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return path;
+}
+
+// What a user can see of the main window and its menus, and the document the session
+// holds: every control's and action's name, whether it is enabled, shown and checked, and
+// its text.
+QStringList WindowState(UiFixture& f) {
+    QStringList state = {f.form->windowTitle(), QStringLiteral("%1 × %2 at %3, %4")
+                                                    .arg(f.form->width())
+                                                    .arg(f.form->height())
+                                                    .arg(f.form->x())
+                                                    .arg(f.form->y())};
+    for (const QWidget* w : f.form->findChildren<QWidget*>()) {
+        if (w->window() != f.form)
+            continue;
+        QString text;
+        if (const auto* edit = qobject_cast<const QLineEdit*>(w))
+            text = edit->text();
+        else if (qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w))
+            text = CaptionOf(w);
+        else if (const auto* list = qobject_cast<const QComboBox*>(w))
+            text = QString::number(list->count());
+        state.append(QStringLiteral("%1 enabled %2 shown %3: %4")
+                         .arg(w->objectName())
+                         .arg(w->isEnabled())
+                         .arg(w->isVisibleTo(f.form))
+                         .arg(text));
+    }
+    for (const QAction* a : f.form->findChildren<QAction*>())
+        state.append(QStringLiteral("%1 enabled %2 checked %3: %4")
+                         .arg(a->objectName())
+                         .arg(a->isEnabled())
+                         .arg(a->isChecked())
+                         .arg(a->text()));
+    const SessionState& s = f.state->session;
+    state.append(QStringLiteral("document %1 open %2 from file %3, %4 entries")
+                     .arg(s.DocumentPath)
+                     .arg(s.DocumentOpen)
+                     .arg(s.OpenedFromFile)
+                     .arg(f.state->records.RecordCount()));
+    return state;
 }
 
 struct FolderControls {
@@ -69,6 +113,8 @@ private slots:
     void argumentsStayWhole();
     void versionBox();
     void documentFromOutside();
+    void startWithUnopenedFile_data();
+    void startWithUnopenedFile();
     void installedHelpFile();
 };
 
@@ -224,15 +270,20 @@ void FoldersTest::helpAndLink() {
     f.main.Menu_Link->trigger();
     QCOMPARE(f.dialogs.started.last(), (QPair<QString, QStringList>{"/opt/viewer", {link}}));
 
-    // A start that fails.
-    f.dialogs.startFails = true;
-    c.Text_Ex->setText(QStringLiteral("/usr/bin/xdg-open"));
+    // A known browser that cannot be started: the message once the start has failed; the
+    // link's names its address.
+    f.dialogs.runPrograms = true;
+    const QString missing = f.folder.filePath(QStringLiteral("gone/xdg-open"));
+    c.Text_Ex->setText(missing);
     f.dialogs.expectMessage(HelpNotOpenedMessage(help, QStringLiteral("\r\n")), Title);
     f.main.MenuHelp->trigger();
-    f.dialogs.expectMessage(MessageBrowserNotStarted, Title);
+    QTRY_VERIFY(f.dialogs.allAnswered());
+    f.dialogs.expectMessage(WebLinkNotOpenedMessage(link, QStringLiteral("\r\n")), Title);
     f.main.Menu_Link->trigger();
+    QTRY_VERIFY(f.dialogs.allAnswered());
     VERIFY_DIALOGS(f);
-    QCOMPARE(f.state->session.BrowserPath, "/usr/bin/xdg-open");
+    QCOMPARE(f.state->session.BrowserPath, missing);
+    f.dialogs.runPrograms = false;
     QVERIFY(HelpNotOpenedMessage(QStringLiteral("X"), QStringLiteral("\r\n"))
                 .startsWith(
                     U(u"インターネット・ブラウザが開けません。\r\nお手数ですが、手動で「Hueloom」"
@@ -241,7 +292,6 @@ void FoldersTest::helpAndLink() {
     // With the dialog closed the help reads the paths kept at its closing.
     c.Text_Ex->setText(QStringLiteral("/usr/bin/epiphany"));
     f.app->foldersForm().close();
-    f.dialogs.startFails = false;
     f.main.MenuHelp->trigger();
     QCOMPARE(f.dialogs.started.last().first, "/usr/bin/epiphany");
 }
@@ -259,15 +309,18 @@ void FoldersTest::argumentsStayWhole() {
     const QString marker = folder.filePath(QStringLiteral("ran"));
     const QString argument =
         folder.filePath(QStringLiteral("my help; $(touch ")) + marker + QStringLiteral(").htm");
+    bool failed = false;
+    bool missingFailed = false;
+    QWidget window;
     QtDialogs dialogs;
-    QVERIFY(dialogs.startProgram(program, {argument}));
-    QVERIFY(!dialogs.startProgram(folder.filePath(QStringLiteral("missing")), {argument}));
-    QElapsedTimer waited;
-    waited.start();
-    while (test::ReadAll(out).count('\n') < 2 && waited.elapsed() < 10000)
-        QTest::qWait(20);
+    dialogs.startProgram(&window, program, {argument}, [&failed] { failed = true; });
+    dialogs.startProgram(&window, folder.filePath(QStringLiteral("missing")), {argument},
+                         [&missingFailed] { missingFailed = true; });
+    QTRY_VERIFY(missingFailed);
+    QTRY_COMPARE(test::ReadAll(out).count('\n'), 2);
     QCOMPARE(QString::fromUtf8(test::ReadAll(out)), QStringLiteral("1\n") + argument + u'\n');
     QVERIFY(!QFileInfo::exists(marker));
+    QVERIFY(!failed);
 }
 
 void FoldersTest::versionBox() {
@@ -338,6 +391,61 @@ void FoldersTest::documentFromOutside() {
     f.app->documentCommands().OpenPath(f.folder.filePath(QStringLiteral("notes.txt")));
     VERIFY_DIALOGS(f);
     QCOMPARE(f.state->records.RecordCount(), 2);
+}
+
+void FoldersTest::startWithUnopenedFile_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message"); // @path stands for the file
+    QTest::addColumn<bool>("titled");
+    const QString unreadable = MessageOpenUnreadable + QStringLiteral("\r\n@path\r\n");
+    QTest::newRow("missing") << "missing"
+                             << "missing.hl"
+                             << unreadable + QString::fromLocal8Bit(std::strerror(ENOENT)) << true;
+    QTest::newRow("unreadable") << "unreadable"
+                                << "locked.hl"
+                                << unreadable + QString::fromLocal8Bit(std::strerror(EACCES))
+                                << true;
+    for (const QString& kind : test::SpecialKinds)
+        QTest::addRow("%s", qPrintable(kind)) << kind << kind + QStringLiteral(".hl")
+                                              << unreadable + test::SpecialFileReason(kind) << true;
+    QTest::newRow("no .hl") << "missing"
+                            << "notes.txt" << MessageWrongFileType << false;
+}
+
+void FoldersTest::startWithUnopenedFile() {
+    QFETCH(QString, kind);
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    QFETCH(bool, titled);
+    UiFixture f;
+    f.start();
+    const QString path = f.folder.filePath(name);
+    if (kind == "unreadable") {
+        if (::geteuid() == 0)
+            QSKIP("root reads any file");
+        test::WriteAll(path, test::ReadAll(f.writeSamples(QStringLiteral("samples.hl"), 2)));
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    } else if (kind != "missing") {
+        QVERIFY(test::MakeSpecialFile(path, kind));
+    }
+    // The window as it started: the short window, Search and Color unavailable.
+    const QStringList started = WindowState(f);
+    QVERIFY(!f.main.Menu_Res->isEnabled() && !f.main.Menu_Color->isEnabled());
+
+    // Named on the command line: Open's message, and the window stays as it started.
+    const QString shown = QString(message).replace(QStringLiteral("@path"), path);
+    const QString title = titled ? Title : DefaultMessageTitle;
+    f.dialogs.expectMessage(shown, title);
+    f.app->documentCommands().OpenAtStart(path);
+    VERIFY_DIALOGS(f);
+    QCOMPARE(WindowState(f), started);
+
+    // The same file through Open says the same.
+    f.dialogs.expectOpenFile(path);
+    f.dialogs.expectMessage(shown, title);
+    f.main.Menu_File_Open->trigger();
+    VERIFY_DIALOGS(f);
 }
 
 void FoldersTest::installedHelpFile() {

@@ -163,11 +163,15 @@ void OpenAddTest::openFailures_data() {
         row("empty file") << NoData << true << false << false << false << true;
         // A record without a system turns up after the count was taken.
         row("system 0") << NoData << true << false << true << true << withList;
-        // A file that cannot be read empties the list without a word.
-        row("unreadable") << QString() << false << false << withList << true << withList;
+        // A file that cannot be read is named with the reason, and empties the list.
+        const QString unreadable = MessageOpenUnreadable + QStringLiteral("\r\n@path\r\n");
+        row("unreadable") << unreadable + "it is a folder" << true << false << withList << true
+                          << withList;
         // So does a FIFO or a device, at once: no reader waits on it.
-        row("fifo") << QString() << false << false << withList << true << withList;
-        row("device") << QString() << false << false << withList << true << withList;
+        row("fifo") << unreadable + "not a regular file" << true << false << withList << true
+                    << withList;
+        row("device") << unreadable + "not a regular file" << true << false << withList << true
+                      << withList;
     }
 }
 
@@ -217,7 +221,8 @@ void OpenAddTest::openFailures() {
                                 DefaultMessageTitle, MessageAnswer::Yes);
     f.dialogs.expectOpenFile(chosen);
     if (!message.isEmpty())
-        f.dialogs.expectMessage(message, titled ? WindowTitleText : DefaultMessageTitle);
+        f.dialogs.expectMessage(QString(message).replace(QStringLiteral("@path"), chosen),
+                                titled ? WindowTitleText : DefaultMessageTitle);
     f.main.Menu_File_Open->trigger();
 
     QCOMPARE(f.form->windowTitle(), title);
