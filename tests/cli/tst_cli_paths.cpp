@@ -9,9 +9,9 @@
 #include "DataFile.h"
 #include "ExportRows.h"
 #include "Fixtures.h"
+#include "NonRegularFiles.h"
 #include "Programs.h"
 #include "Records.h"
-#include "SpecialFiles.h"
 
 #include <sys/stat.h>
 

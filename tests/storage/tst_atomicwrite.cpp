@@ -13,9 +13,9 @@
 #include <QTest>
 
 #include "Fixtures.h"
+#include "NonRegularFiles.h"
 #include "Programs.h"
 #include "Records.h"
-#include "SpecialFiles.h"
 
 #include <cerrno>
 #include <csignal>

@@ -10,8 +10,8 @@
 #include <QTest>
 
 #include "Fixtures.h"
+#include "NonRegularFiles.h"
 #include "Records.h"
-#include "SpecialFiles.h"
 
 #include <cmath>
 #include <functional>

@@ -11,7 +11,7 @@
 #include <QTest>
 
 #include "Fixtures.h"
-#include "SpecialFiles.h"
+#include "NonRegularFiles.h"
 
 #include <sys/stat.h>
 

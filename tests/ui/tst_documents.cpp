@@ -5,10 +5,10 @@
 #include "DataFile.h"
 #include "DocumentCommands.h"
 #include "Fixtures.h"
+#include "NonRegularFiles.h"
 #include "QtDialogs.h"
 #include "SettingsFile.h"
 #include "SheetCommands.h"
-#include "SpecialFiles.h"
 
 #include <QApplication>
 #include <QFile>

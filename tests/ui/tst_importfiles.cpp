@@ -5,9 +5,9 @@
 #include "Cgats.h"
 #include "DocumentCommands.h"
 #include "Fixtures.h"
+#include "NonRegularFiles.h"
 #include "SheetCommands.h"
 #include "SheetFiles.h"
-#include "SpecialFiles.h"
 #include "SwatchPalettes.h"
 #include "UiFixture.h"
 

@@ -3,8 +3,8 @@
 #include "UiFixture.h"
 
 #include "DocumentCommands.h"
+#include "NonRegularFiles.h"
 #include "SettingsFile.h"
-#include "SpecialFiles.h"
 
 using namespace hueloom;
 
