@@ -5,7 +5,7 @@
 #include "FolderCommands.h"
 #include "ProgramFolder.h"
 #include "QtDialogs.h"
-#include "SpecialFiles.h"
+#include "NonRegularFiles.h"
 #include "UiFixture.h"
 
 #include <QDropEvent>
