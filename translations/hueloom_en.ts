@@ -363,7 +363,7 @@ Please wait.</translation>
     </message>
     <message>
         <source>閉じる(&amp;X)</source>
-        <translation>Close (&amp;X)</translation>
+        <translation>&amp;Close</translation>
     </message>
     <message>
         <source> の値からは色を求められません。</source>
@@ -503,15 +503,15 @@ Please wait.</translation>
     </message>
     <message>
         <source>Excel データの取り込み(&amp;G)</source>
-        <translation>Import Excel Data (&amp;G)</translation>
+        <translation>Import E&amp;xcel Data</translation>
     </message>
     <message>
         <source>Excel データの書き出し(&amp;W)</source>
-        <translation>Export Excel Data (&amp;W)</translation>
+        <translation>Expo&amp;rt Excel Data</translation>
     </message>
     <message>
         <source>印刷オプション(&amp;D)</source>
-        <translation>Print Options (&amp;D)</translation>
+        <translation>Printin&amp;g Options</translation>
     </message>
     <message>
         <source>印刷(&amp;P)</source>
@@ -591,11 +591,11 @@ Please wait.</translation>
     </message>
     <message>
         <source>検索結果をExcelに書き出し(&amp;W)</source>
-        <translation>Export Search Results to Excel (&amp;W)</translation>
+        <translation>Expo&amp;rt Search Results to Excel</translation>
     </message>
     <message>
         <source>Excelデータの書き出し(&amp;W)</source>
-        <translation>Export Excel Data (&amp;W)</translation>
+        <translation>Expo&amp;rt Excel Data</translation>
     </message>
     <message>
         <source>項目から検索</source>

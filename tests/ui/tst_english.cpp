@@ -264,6 +264,32 @@ QStringList SharedAccessKeys(QWidget* window) {
     return shared;
 }
 
+// The captions of a window's menus and buttons that keep the Japanese way of giving an
+// access key, a letter in brackets after the words ("Close (&X)"), and the keys one menu
+// gives to more than one of its items.
+QStringList MenuKeyFaults(QWidget* window) {
+    static const QRegularExpression bracketed(QStringLiteral("\\(&[^&]\\)"));
+    static const QRegularExpression mnemonic(QStringLiteral("&([^&])"));
+    QStringList found;
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        if (bracketed.match(button->text()).hasMatch())
+            found.append(button->text());
+    for (QMenu* menu : window->findChildren<QMenu*>()) {
+        QMultiMap<QChar, QString> keys;
+        for (const QAction* action : menu->actions()) {
+            if (bracketed.match(action->text()).hasMatch())
+                found.append(action->text());
+            if (const QRegularExpressionMatch m = mnemonic.match(action->text()); m.hasMatch())
+                keys.insert(m.captured(1).at(0).toLower(), action->text());
+        }
+        for (const QChar key : keys.uniqueKeys())
+            if (keys.count(key) > 1)
+                found.append(menu->title() + QStringLiteral(" ") + QString(key) +
+                             QStringLiteral(": ") + keys.values(key).join(u", "));
+    }
+    return found;
+}
+
 } // namespace
 
 class EnglishTest : public QObject {
@@ -367,6 +393,16 @@ void EnglishTest::windowsInEnglish() {
         for (const QString& key : SharedAccessKeys(window))
             shared.append(window->objectName() + QStringLiteral(" ") + key);
     QVERIFY2(shared.isEmpty(), qPrintable(shared.join(u'\n')));
+    // Menu items and buttons take a letter of their words, and a menu gives each key once;
+    // the File menu's export item keeps its key under its other name.
+    QStringList keyFaults;
+    for (QWidget* window : windows)
+        keyFaults += MenuKeyFaults(window);
+    const QString exportResults = Tr(U(u"検索結果をExcelに書き出し(&W)"));
+    if (exportResults.contains(u'(') || !exportResults.contains(f.main.Menu_File_Write->text().mid(
+                                            f.main.Menu_File_Write->text().indexOf(u'&'), 2)))
+        keyFaults.append(exportResults);
+    QVERIFY2(keyFaults.isEmpty(), qPrintable(keyFaults.join(u'\n')));
 }
 
 void EnglishTest::rangeDialogInEnglish() {
