@@ -398,9 +398,10 @@ void EnglishTest::windowsInEnglish() {
     QStringList keyFaults;
     for (QWidget* window : windows)
         keyFaults += MenuKeyFaults(window);
+    const QString exportText = f.main.Menu_File_Write->text();
+    const QString exportKey = exportText.mid(exportText.indexOf(u'&'), 2);
     const QString exportResults = Tr(U(u"検索結果をExcelに書き出し(&W)"));
-    if (exportResults.contains(u'(') || !exportResults.contains(f.main.Menu_File_Write->text().mid(
-                                            f.main.Menu_File_Write->text().indexOf(u'&'), 2)))
+    if (exportResults.contains(u'(') || !exportResults.contains(exportKey))
         keyFaults.append(exportResults);
     QVERIFY2(keyFaults.isEmpty(), qPrintable(keyFaults.join(u'\n')));
 }
